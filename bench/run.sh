@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark of the project and prints each one's summary lines.
+# The full benchmark output goes to build/bench/<name>.log.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/setup.sh
+ensure_packages "${BENCH_PACKAGES[@]}"
+configure_and_build build RelWithDebInfo
+status=0
+for program in build/bench/*_bench; do
+  [ -x "$program" ] || continue
+  name=$(basename "$program")
+  echo "== $name"
+  if ! "$program" >"build/bench/$name.log" 2>&1; then
+    echo "$name failed; see build/bench/$name.log"
+    status=1
+  fi
+  sed -n 's/^SUMMARY: //p' "build/bench/$name.log"
+done
+exit $status
