@@ -5,7 +5,7 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpcre2-dev libzip-dev libicu-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # The benchmarks compare against these programs in the same run.
-BENCH_PACKAGES=(dos2unix uchardet coreutils gawk)
+BENCH_PACKAGES=(dos2unix uchardet)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {
