@@ -5,6 +5,7 @@
 
 #include "platform/utf8.h"
 #include "text/array_helpers.h"
+#include "text/string_sort.h"
 #include "text/trim.h"
 #include "text/value_text.h"
 
@@ -15,6 +16,7 @@ constexpr size_t kCharacterScanFrom = 20000;
 
 // Bytes of the character at pos; a byte that starts no well-formed sequence stands alone.
 size_t CharLengthAt(std::string_view text, size_t pos) {
+  if (static_cast<unsigned char>(text[pos]) < 0x80) return 1;
   const int length = Utf8CharacterStrictLength(text.data() + pos, text.size() - pos);
   return length > 0 ? static_cast<size_t>(length) : 1;
 }
@@ -82,20 +84,20 @@ TStringArray AtCharacters(std::string_view separator, std::string_view text) {
   for (size_t pos = 0; pos < text.size();) {
     const size_t length = CharLengthAt(text, pos);
     const std::string_view current = text.substr(pos, length);
-    const bool closes_window =
-        previous != std::string_view::npos && text.substr(previous, previous_length) == first && current == last;
-    if (!two_characters && current == first) {
-      AppendPiece(pieces, text, start, pos);
-      start = pos + length;
-    } else if (two_characters && closes_window) {
+    if (!two_characters) {
+      if (current == first) {
+        AppendPiece(pieces, text, start, pos);
+        start = pos + length;
+      }
+    } else if (previous != std::string_view::npos && text.substr(previous, previous_length) == first &&
+               current == last) {
       AppendPiece(pieces, text, start, previous);
       start = pos + length;
-      previous = std::string_view::npos;
-      pos += length;
-      continue;
+      previous = std::string_view::npos;  // the separator's last character starts no match
+    } else {
+      previous = pos;
+      previous_length = length;
     }
-    previous = pos;
-    previous_length = length;
     pos += length;
   }
   AppendPiece(pieces, text, start, text.size());
@@ -208,7 +210,7 @@ TIntegerArray ParseIntList(std::string_view text, bool sort, bool unique, int32_
     }
   }
   if (list.empty()) return result;
-  if (sort) std::sort(result.begin(), result.end());
+  if (sort) SortInts(result);
   if (unique) result = DistinctInts(result);
   if (offset != 0) OffsetInts(result, offset);
   return result;
