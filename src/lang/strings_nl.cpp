@@ -1,0 +1,4 @@
+// Dutch texts over the base table; not written yet.
+#include "lang/string_tables.h"
+
+void LoadStrings6() {}
