@@ -11,7 +11,8 @@
 // - Slot 116 is both a message and a row status: keep it a whole sentence
 //   without placeholders.
 // - Slots "Reserved N" are read by nothing; an overlay gives them its own
-//   word and the slot number.
+//   word and the slot number, or the base text where it keeps a slot unchanged.
+// - Slot 57 heads a plain label; keep "&" out of it and of other captions.
 
 #include "lang/string_tables.h"
 #include "lang/ui_strings.h"
@@ -65,7 +66,7 @@ void LoadStringsBase() {
   UIStrings[46] = "Copy";
   UIStrings[47] = "Copy file names";
   UIStrings[48] = "Reserved 48";
-  UIStrings[49] = "Selected only";
+  UIStrings[49] = "Convert selected";
   UIStrings[50] = "Remove selected";
   UIStrings[51] = "Clear list";
   UIStrings[52] = "Reserved 52";
@@ -73,7 +74,7 @@ void LoadStringsBase() {
   UIStrings[54] = "Remove";
   UIStrings[55] = "Reserved 55";
   UIStrings[56] = "Reserved 56";
-  UIStrings[57] = "Drag & Drop";
+  UIStrings[57] = "Drag and drop";
   UIStrings[58] = "Reserved 58";
   UIStrings[59] = "Reserved 59";
   UIStrings[60] = "Reserved 60";
