@@ -12,7 +12,7 @@
 //   without placeholders.
 // - Slots "Reserved N" are read by nothing; an overlay gives them its own
 //   word and the slot number, or the base text where it keeps a slot unchanged.
-// - Slot 57 heads a plain label; keep "&" out of it and of other captions.
+// - Keep "&" out of captions: buttons and check boxes read it as an access key.
 
 #include "lang/string_tables.h"
 #include "lang/ui_strings.h"

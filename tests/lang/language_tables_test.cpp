@@ -21,6 +21,8 @@ struct OverlayCase {
   SlotSet unchanged;  // assigned, but with the base text
 };
 
+void PrintTo(const OverlayCase& c, std::ostream* out) { *out << "language " << c.id; }
+
 std::vector<OverlayCase> OverlayCases() {
   const SlotSet listB = Slots(
       "17, 55, 61, 80, 107, 197-199, 208, 210-211, 235-236, 246, 253-255, 264, 279, 302, 380, 453, 586");
@@ -70,19 +72,24 @@ std::vector<OverlayCase> OverlayCases() {
 
 }  // namespace
 
-TEST(LanguageTables, EachOverlayChangesExactlyItsSlotSet) {
+class OverlaySlotSet : public testing::TestWithParam<OverlayCase> {};
+
+TEST_P(OverlaySlotSet, ChangesExactlyItsSlotsFromTheBase) {
   const std::map<TUILanguageId, size_t> counts = {{1, 753}, {2, 503}, {3, 639}, {4, 749}, {5, 681}, {6, 747},
                                                   {7, 681}, {8, 639}, {9, 613}, {10, 660}, {12, 688}};
-  for (const OverlayCase& c : OverlayCases()) {
-    SCOPED_TRACE(testing::Message() << "language " << c.id);
-    ASSERT_EQ(c.assigned.size(), counts.at(c.id));  // the lists above are typed right
-    if (!OverlayIsWritten(c.id)) continue;          // another helper fills it
-    const SlotSet differing = SlotsDifferingFromBase(c.id);
-    const SlotSet expected = c.assigned - c.unchanged;
-    EXPECT_EQ(differing - expected, SlotSet{}) << "slots outside the set or kept-unchanged slots that differ";
-    EXPECT_EQ(expected - differing, SlotSet{}) << "slots of the set still showing the base text";
-  }
+  const OverlayCase& c = GetParam();
+  ASSERT_EQ(c.assigned.size(), counts.at(c.id));  // the lists above are typed right
+  if (!OverlayIsWritten(c.id)) GTEST_SKIP() << "overlay of language " << c.id << " is not written yet";
+  const SlotSet differing = SlotsDifferingFromBase(c.id);
+  const SlotSet expected = c.assigned - c.unchanged;
+  EXPECT_EQ(differing - expected, SlotSet{}) << "slots outside the set or kept-unchanged slots that differ";
+  EXPECT_EQ(expected - differing, SlotSet{}) << "slots of the set still showing the base text";
 }
+
+INSTANTIATE_TEST_SUITE_P(LanguageTables, OverlaySlotSet, testing::ValuesIn(OverlayCases()),
+                         [](const testing::TestParamInfo<OverlayCase>& info) {
+                           return "Language" + std::to_string(info.param.id);
+                         });
 
 TEST(LanguageTables, FixedOwnNamesMatchTheTablesWhereRequired) {
   struct Case {
