@@ -1,0 +1,4 @@
+// Swedish texts over the base table; not written yet.
+#include "lang/string_tables.h"
+
+void LoadStrings2() {}

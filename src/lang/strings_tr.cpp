@@ -1,0 +1,4 @@
+// Turkish texts over the base table; not written yet.
+#include "lang/string_tables.h"
+
+void LoadStrings3() {}
