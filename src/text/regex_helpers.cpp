@@ -44,18 +44,17 @@ class TByteOffsets<char16_t> {
   size_t byte_ = 0;
 };
 
-bool IsDigit(char32_t c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A replacement template, parsed once per call: literal text, then a group reference.
 class TReplacementTemplate {
-  using TView = std::string_view;
   struct TPart {
     std::string literal;
     int group = kNoGroup;
   };
 
  public:
-  explicit TReplacementTemplate(TView text) {
+  explicit TReplacementTemplate(std::string_view text) {
     parts_.emplace_back();
     for (size_t pos = 0; pos < text.size();) pos = ParseAt(text, pos);
   }
@@ -72,7 +71,7 @@ class TReplacementTemplate {
 
  private:
   // Reads the template element at pos and returns the position behind it.
-  size_t ParseAt(TView text, size_t pos) {
+  size_t ParseAt(std::string_view text, size_t pos) {
     if (text[pos] == '\\' && pos + 1 < text.size()) {
       parts_.back().literal += text[pos + 1];
       return pos + 2;
@@ -91,7 +90,7 @@ class TReplacementTemplate {
   }
 
   // After a "$": "&", digits, or digits in braces. Returns `from` when none is there.
-  static size_t ParseReference(TView text, size_t from, int& group) {
+  static size_t ParseReference(std::string_view text, size_t from, int& group) {
     if (from < text.size() && text[from] == '&') {
       group = 0;
       return from + 1;
@@ -114,10 +113,10 @@ class TReplacementTemplate {
   std::vector<TPart> parts_;
 };
 
-// Runs `body`(matcher, subject) on the variant that `chooser` asks for.
+// Runs `body`(matcher, subject) on the UTF-16 variant when `wide`, else on the bytes.
 template <class Body>
-auto OnChosenVariant(std::string_view chooser, std::string_view text, std::string_view expression, Body body) {
-  if (NeedsWideRegex(chooser)) {
+auto OnChosenVariant(bool wide, std::string_view text, std::string_view expression, Body body) {
+  if (wide) {
     std::u16string wide_text = Utf8ToUtf16(text);
     TRegexMatcher<char16_t> matcher(Utf8ToUtf16(expression));
     return body(matcher, std::u16string_view(wide_text));
@@ -136,8 +135,9 @@ bool NeedsWideRegex(std::string_view text) {
 
 std::string RegexReplaceAll(std::string_view text, std::string_view expression, std::string_view replacement) {
   if (!expression.empty() && expression.back() == '[') return std::string(text);
-  std::string chooser = std::string(expression) + std::string(replacement);
-  return OnChosenVariant(chooser, text, expression, [text, replacement](auto& matcher, auto subject) {
+  // As if the expression and the replacement were joined.
+  const bool wide = NeedsWideRegex(expression) || NeedsWideRegex(replacement);
+  return OnChosenVariant(wide, text, expression, [text, replacement](auto& matcher, auto subject) {
     using CharT = typename decltype(subject)::value_type;
     if (!matcher.FindFirst(subject)) return std::string(text);
     const TReplacementTemplate pattern(replacement);
@@ -159,7 +159,7 @@ std::string RegexReplaceAll(std::string_view text, std::string_view expression, 
 size_t RegexSplit(TStringArray& pieces, std::string_view expression, std::string_view text, bool match_at_start,
                   bool match_at_end) {
   pieces.clear();
-  OnChosenVariant(expression, text, expression, [&](auto& matcher, auto subject) {
+  OnChosenVariant(NeedsWideRegex(expression), text, expression, [&](auto& matcher, auto subject) {
     using CharT = typename decltype(subject)::value_type;
     TByteOffsets<CharT> byte_offset(text);
     size_t pos = 0;
@@ -176,18 +176,18 @@ size_t RegexSplit(TStringArray& pieces, std::string_view expression, std::string
 }
 
 size_t RegexMatchPos(std::string_view text, std::string_view expression) {
-  return OnChosenVariant(expression, text, expression, [](auto& matcher, auto subject) -> size_t {
+  return OnChosenVariant(NeedsWideRegex(expression), text, expression, [](auto& matcher, auto subject) -> size_t {
     return matcher.FindFirst(subject) ? matcher.MatchStart() + 1 : 0;
   });
 }
 
 bool RegexContains(std::string_view text, std::string_view expression) {
-  return OnChosenVariant(expression, text, expression,
+  return OnChosenVariant(NeedsWideRegex(expression), text, expression,
                          [](auto& matcher, auto subject) { return matcher.FindFirst(subject); });
 }
 
 bool RegexFullMatch(std::string_view text, std::string_view expression) {
-  return OnChosenVariant(expression, text, expression, [](auto& matcher, auto subject) {
+  return OnChosenVariant(NeedsWideRegex(expression), text, expression, [](auto& matcher, auto subject) {
     return matcher.FindFirst(subject) && matcher.MatchStart() == 0 && matcher.MatchEnd() == subject.size();
   });
 }
