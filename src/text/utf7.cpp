@@ -1,5 +1,6 @@
 #include "text/utf7.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <mutex>
 
@@ -89,13 +90,13 @@ int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*&
   const uint8_t* must_shift =
       direct_optional ? g_tables.optional_must_shift : g_tables.strict_must_shift;
   while (source != source_end) {
+    // Directly written characters, as many as both ends allow.
+    const char16_t* direct_end = source + std::min(source_end - source, target_end - target);
+    while (source != direct_end && !NeedsShift(*source, must_shift)) *target++ = static_cast<char>(*source++);
+    if (source == source_end) break;
     if (target == target_end) return kUtf7TargetFull;
     const char16_t unit = *source;
-    if (!NeedsShift(unit, must_shift)) {
-      *target++ = static_cast<char>(unit);
-      ++source;
-      continue;
-    }
+    if (!NeedsShift(unit, must_shift)) continue;
     *target++ = '+';
     if (unit == u'+') {  // a lone "+" is written "+-"
       if (target == target_end) return kUtf7TargetFull;
@@ -125,13 +126,11 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
                       char16_t* target_end) {
   InitUtf7Tables();
   while (source != source_end) {
-    const uint8_t byte = static_cast<uint8_t>(*source);
-    if (byte != '+') {
-      if (target == target_end) return;
-      *target++ = byte;  // bytes 0x80..0xFF stand for U+0080..U+00FF
-      ++source;
-      continue;
-    }
+    // Bytes outside runs stand for themselves; 0x80..0xFF give U+0080..U+00FF.
+    const char* direct_end = source + std::min(source_end - source, target_end - target);
+    while (source != direct_end && *source != '+') *target++ = static_cast<uint8_t>(*source++);
+    if (source == source_end || target == target_end) return;
+    if (*source != '+') continue;
     ++source;
     BitBuffer buffer;
     bool run_empty = true;
