@@ -38,29 +38,40 @@ TEST(SortStrings, IgnoresCaseAndOrdersCaseVariantsByTheirBytes) {
   }
 }
 
-// Compares keys afresh at every step, as the plain definition does.
-bool PlainUpperCaseLess(const std::string& a, const std::string& b) {
-  const std::string key_a = UTF8UpperCase(a);
-  const std::string key_b = UTF8UpperCase(b);
-  return key_a != key_b ? key_a < key_b : a < b;
-}
-
-TEST(SortStrings, MatchesThePlainComparisonOnRandomLines) {
+TStringArray RandomLines(size_t count, unsigned seed) {
   const std::string pieces[] = {"a", "A", "b", "\xc3\xa4", "\xc3\x84", "\xc3\x9f", "SS", "ss", "1", " ", "\0", "~"};
-  std::mt19937 random(11);
+  std::mt19937 random(seed);
   TStringArray lines;
-  for (int i = 0; i < 2000; ++i) {
+  for (size_t i = 0; i < count; ++i) {
     std::string line;
     for (int length = random() % 12; length > 0; --length) line += pieces[random() % std::size(pieces)];
     lines.push_back(line);
   }
-  TStringArray expected = lines;
-  std::sort(expected.begin(), expected.end(), PlainUpperCaseLess);
-  TStringArray sorted = lines;
-  SortStrings(sorted);
-  EXPECT_EQ(sorted, expected);
-  SortStringsDesc(sorted);
-  EXPECT_EQ(sorted, TStringArray(expected.rbegin(), expected.rend()));
+  return lines;
+}
+
+// The plain definition: upper-cased key, then the line itself.
+TStringArray SortedByPlainPairs(const TStringArray& lines) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const std::string& line : lines) pairs.emplace_back(UTF8UpperCase(line), line);
+  std::sort(pairs.begin(), pairs.end());
+  TStringArray sorted;
+  for (auto& pair : pairs) sorted.push_back(pair.second);
+  return sorted;
+}
+
+TEST(SortStrings, MatchesThePlainComparisonOnRandomLines) {
+  // The larger array is sorted in several parts that are merged.
+  for (size_t count : {2000u, 200000u}) {
+    const TStringArray lines = RandomLines(count, static_cast<unsigned>(count));
+    const TStringArray expected = SortedByPlainPairs(lines);
+    TStringArray sorted = lines;
+    SortStrings(sorted);
+    EXPECT_EQ(sorted, expected) << count;
+    sorted = lines;
+    SortStringsDesc(sorted);
+    EXPECT_EQ(sorted, TStringArray(expected.rbegin(), expected.rend())) << count;
+  }
 }
 
 TEST(LineSortKey, TrimsCutsAtColumnAndDelimiterAndUpperCases) {
