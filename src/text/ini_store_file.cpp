@@ -1,8 +1,11 @@
 // The settings-file text of a store, and saving and loading it.
+#include <filesystem>
 #include <string>
 
+#include "platform/file_system.h"
 #include "text/ini_store.h"
 #include "text/line_breaks.h"
+#include "text/text_file.h"
 #include "text/trim.h"
 
 namespace {
@@ -81,4 +84,22 @@ bool TIniStore::ParseText(std::string_view text) {
   }
   if (pending.Count() > 0) store_pending();
   return true;
+}
+
+TIniStore TIniStore::CreateFromFile(const std::string& file_name) {
+  TIniStore store;
+  store.LoadFromFile(file_name);
+  return store;
+}
+
+bool TIniStore::SaveToFile(const std::string& file_name) const {
+  const std::string folder = std::filesystem::path(file_name).parent_path().string();
+  if (!folder.empty() && !DirectoryExistsUTF8(folder) && !ForceDirectoriesUTF8(folder)) return false;
+  // The writer's own result: a failed replace leaves the old file, which must not count as saved.
+  return WriteTextFile(BuildText(), file_name, cpUtf8, false, false);
+}
+
+bool TIniStore::LoadFromFile(const std::string& file_name) {
+  if (!FileExistsUTF8(file_name)) return false;
+  return ParseText(ReadTextFileAs(file_name, cpUtf8));
 }

@@ -3,8 +3,10 @@
 #include <map>
 #include <random>
 
+#include "platform/file_system.h"
 #include "text/ini_store.h"
 #include "text/ini_value_escape.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -179,6 +181,90 @@ TEST(IniStoreFileTest, GeneratedStoresRoundTripWithTheirComments) {
     ASSERT_EQ(FilledComments(back), FilledComments(store)) << text;
     ASSERT_EQ(back.BuildText(), text);
   }
+}
+
+// Makes every open of one kind fail while it lives.
+class RefusedOpens {
+ public:
+  explicit RefusedOpens(TFileAccess refused)
+      : previous_(SetFileOpenHook([refused](const std::string&, TFileAccess access) { return access != refused; })) {}
+  ~RefusedOpens() { SetFileOpenHook(previous_); }
+
+ private:
+  TFileOpenHook previous_;
+};
+
+class IniStoreFilesTest : public testing::Test {
+ protected:
+  std::string FileWith(const std::string& name, const std::string& bytes) {
+    WriteBytes(folder_ / name, bytes);
+    return folder_ / name;
+  }
+
+  TempFolder folder_;
+};
+
+TEST_F(IniStoreFilesTest, SavesIntoNewFoldersAndLoadsBack) {
+  TIniStore store;
+  ASSERT_TRUE(store.ParseText("# kept\n[Main]\nLanguage=de\n# after\nList|\x1F" "0=\\r\n"));
+  store.WriteString("Main", "Text", "two\r\nlines \u00e4");
+  const std::string path = folder_ / "a/b/settings.ini";
+  ASSERT_TRUE(store.SaveToFile(path));
+  EXPECT_EQ(ReadBytes(path), store.BuildText());  // UTF-8 as built, no byte-order mark
+
+  const TIniStore back = TIniStore::CreateFromFile(path);
+  EXPECT_EQ(ShapeOf(back), ShapeOf(store));
+  EXPECT_EQ(back.ReadString("Main", "Text", ""), "two\r\nlines \u00e4");
+  EXPECT_EQ(back.BuildText(), store.BuildText());
+}
+
+TEST_F(IniStoreFilesTest, EmptyStoresAndMissingOrEmptyFiles) {
+  const std::string path = folder_ / "empty.ini";
+  EXPECT_TRUE(TIniStore().SaveToFile(path));
+  EXPECT_TRUE(FileExistsUTF8(path));
+  EXPECT_EQ(ReadBytes(path), "");
+  TIniStore store;
+  EXPECT_FALSE(store.LoadFromFile(path));
+  EXPECT_FALSE(store.LoadFromFile(folder_ / "missing.ini"));
+  EXPECT_TRUE(TIniStore::CreateFromFile(folder_ / "missing.ini").Sections.empty());
+}
+
+TEST_F(IniStoreFilesTest, LoadsFilesWithByteOrderMarkAndCrLf) {
+  const std::string path = FileWith("edited.ini", "\xEF\xBB\xBF[S]\r\nk=v\r\n");
+  TIniStore store;
+  EXPECT_TRUE(store.LoadFromFile(path));
+  EXPECT_EQ(ShapeOf(store), (std::vector<SectionShape>{{"S", {{"k", "v"}}}}));
+}
+
+TEST_F(IniStoreFilesTest, FailedSaveReportsFalseAndKeepsTheOldFile) {
+  const std::string path = FileWith("settings.ini", "[Old]\nk=1\n");
+  TIniStore store;
+  store.WriteString("New", "k", "2");
+  {
+    const RefusedOpens refused(TFileAccess::Write);
+    EXPECT_FALSE(store.SaveToFile(path));
+  }
+  EXPECT_EQ(ReadBytes(path), "[Old]\nk=1\n");
+  EXPECT_EQ(folder_.EntryCount(), 1u);  // no temporary file left
+}
+
+TEST_F(IniStoreFilesTest, FolderThatCannotBeMadeFailsTheSave) {
+  const std::string blocker = FileWith("blocker", "a file where the folder should be");
+  TIniStore store;
+  store.WriteString("S", "k", "v");
+  EXPECT_FALSE(store.SaveToFile(folder_ / "blocker/settings.ini"));
+  EXPECT_EQ(ReadBytes(blocker), "a file where the folder should be");
+}
+
+TEST_F(IniStoreFilesTest, UnreadableFileRaisesAndLeavesTheStore) {
+  const std::string path = FileWith("locked.ini", "[S]\nk=v\n");
+  TIniStore store;
+  store.Sections = {{"Mine", {{"k", "1"}}}};
+  {
+    const RefusedOpens refused(TFileAccess::Read);
+    EXPECT_THROW(store.LoadFromFile(path), EFileOpenError);
+  }
+  EXPECT_EQ(ShapeOf(store), (std::vector<SectionShape>{{"Mine", {{"k", "1"}}}}));
 }
 
 }  // namespace

@@ -1,32 +1,25 @@
 #include "text/zip_member_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using Members = std::vector<std::pair<std::string, std::string>>;
 
 class ZipMemberReaderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zip_member_reader_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Writes an archive of the members, in order, with libzip itself.
   std::string MakeArchive(const Members& members) {
-    const std::string path = (folder_ / "test.zip").string();
+    const std::string path = folder_ / "test.zip";
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     EXPECT_NE(archive, nullptr);
@@ -38,13 +31,13 @@ class ZipMemberReaderTest : public testing::Test {
     return path;
   }
 
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
+  std::string JunkFile() {
+    const std::string path = folder_ / "junk.zip";
+    WriteBytes(path, "not an archive at all");
     return path;
   }
 
-  fs::path folder_;
+  TempFolder folder_;
 };
 
 std::string Bytes(size_t size) {
@@ -99,8 +92,8 @@ TEST_F(ZipMemberReaderTest, KeepsTheBoundWhenTheStatedSizeLies) {
 }
 
 TEST_F(ZipMemberReaderTest, UnreadableArchivesRaiseTheTypedError) {
-  EXPECT_THROW(TZipMemberReader((folder_ / "absent.zip").string()).ReadMember("a"), EZipReadError);
-  EXPECT_THROW(TZipMemberReader(WriteFile("junk.zip", "not an archive at all")).ReadMember("a"), EZipReadError);
+  EXPECT_THROW(TZipMemberReader(folder_ / "absent.zip").ReadMember("a"), EZipReadError);
+  EXPECT_THROW(TZipMemberReader(JunkFile()).ReadMember("a"), EZipReadError);
 }
 
 TEST_F(ZipMemberReaderTest, CorruptMemberDataRaisesTheTypedError) {
