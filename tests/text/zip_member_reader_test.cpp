@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -97,9 +98,12 @@ TEST_F(ZipMemberReaderTest, UnreadableArchivesRaiseTheTypedError) {
 }
 
 TEST_F(ZipMemberReaderTest, CorruptMemberDataRaisesTheTypedError) {
-  const std::string path = MakeArchive({{"data", Bytes(20'000)}});
+  std::mt19937 random(7);
+  std::string noise(20'000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::string path = MakeArchive({{"data", noise}});
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  file.seekp(200);  // inside the compressed data, past the local header
+  file.seekp(200);  // noise does not shrink when packed: byte 200 lies in the member data
   file.write("\xde\xad\xbe\xef\xde\xad\xbe\xef", 8);
   file.close();
   EXPECT_THROW(TZipMemberReader(path).ReadMember("data"), EZipReadError);
