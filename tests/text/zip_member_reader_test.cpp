@@ -1,32 +1,26 @@
 #include "text/zip_member_reader.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zip.h>
 
-#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using Members = std::vector<std::pair<std::string, std::string>>;
 
 class ZipMemberReaderTest : public testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zip_member_reader_" + std::to_string(::getpid()));
-    fs::create_directories(folder_);
-  }
-  void TearDown() override { fs::remove_all(folder_); }
-
   // Writes an archive of the members, in order, with libzip itself.
   std::string MakeArchive(const Members& members) {
-    const std::string path = (folder_ / "test.zip").string();
+    const std::string path = folder_ / "test.zip";
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     EXPECT_NE(archive, nullptr);
@@ -38,13 +32,13 @@ class ZipMemberReaderTest : public testing::Test {
     return path;
   }
 
-  std::string WriteFile(const std::string& name, const std::string& bytes) {
-    const std::string path = (folder_ / name).string();
-    std::ofstream(path, std::ios::binary) << bytes;
+  std::string JunkFile() {
+    const std::string path = folder_ / "junk.zip";
+    WriteBytes(path, "not an archive at all");
     return path;
   }
 
-  fs::path folder_;
+  TempFolder folder_;
 };
 
 std::string Bytes(size_t size) {
@@ -99,14 +93,17 @@ TEST_F(ZipMemberReaderTest, KeepsTheBoundWhenTheStatedSizeLies) {
 }
 
 TEST_F(ZipMemberReaderTest, UnreadableArchivesRaiseTheTypedError) {
-  EXPECT_THROW(TZipMemberReader((folder_ / "absent.zip").string()).ReadMember("a"), EZipReadError);
-  EXPECT_THROW(TZipMemberReader(WriteFile("junk.zip", "not an archive at all")).ReadMember("a"), EZipReadError);
+  EXPECT_THROW(TZipMemberReader(folder_ / "absent.zip").ReadMember("a"), EZipReadError);
+  EXPECT_THROW(TZipMemberReader(JunkFile()).ReadMember("a"), EZipReadError);
 }
 
 TEST_F(ZipMemberReaderTest, CorruptMemberDataRaisesTheTypedError) {
-  const std::string path = MakeArchive({{"data", Bytes(20'000)}});
+  std::mt19937 random(7);
+  std::string noise(20'000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::string path = MakeArchive({{"data", noise}});
   std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
-  file.seekp(200);  // inside the compressed data, past the local header
+  file.seekp(200);  // noise does not shrink when packed: byte 200 lies in the member data
   file.write("\xde\xad\xbe\xef\xde\xad\xbe\xef", 8);
   file.close();
   EXPECT_THROW(TZipMemberReader(path).ReadMember("data"), EZipReadError);
