@@ -1,19 +1,16 @@
 #include "text/code_page_names.h"
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
-#include <chrono>
-#include <future>
 #include <map>
 #include <set>
 
 #include "platform/case_mapping.h"
-#include "support/temp_folder.h"
+#include "support/temp_files.h"
 #include "text/line_breaks.h"
 
 namespace {
@@ -220,13 +217,8 @@ TEST(OfferedLists, HoldTheOfferedValuesInMenuOrder) {
 
 class BinaryFile : public testing::Test {
  protected:
-  std::string FileWith(const std::string& bytes) {
-    const std::string path = folder_ / ("f" + std::to_string(++count_));
-    WriteBytes(path, bytes);
-    return path;
-  }
-  TempFolder folder_;
-  int count_ = 0;
+  TempFiles files_;
+  const TempFolder& folder_ = files_.folder();
 };
 
 struct BinaryCase {
@@ -260,7 +252,7 @@ TEST_F(BinaryFile, JudgesTheDecodedText) {
       {"UTF-7 with signature, encoded NUL", "+/v8-a+AAA-b", true},
       {"UTF-7 with signature, text", "+/v8-a+AOk-b", false},
   };
-  for (const BinaryCase& c : cases) EXPECT_EQ(IsBinaryFile(FileWith(c.bytes)), c.binary) << c.what;
+  for (const BinaryCase& c : cases) EXPECT_EQ(IsBinaryFile(files_.With(c.bytes)), c.binary) << c.what;
 }
 
 TEST_F(BinaryFile, WhatCannotBeReadIsNotBinary) {
@@ -268,24 +260,20 @@ TEST_F(BinaryFile, WhatCannotBeReadIsNotBinary) {
   EXPECT_FALSE(IsBinaryFile(""));
   EXPECT_FALSE(IsBinaryFile(folder_.path().string()));
   EXPECT_FALSE(IsBinaryFile("/dev/zero"));
+  EXPECT_FALSE(IsBinaryFile("/proc/self/mem"));  // its first read fails
 }
 
 TEST_F(BinaryFile, AFifoNeitherBlocksNorThrows) {
   const std::string fifo = folder_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  auto result = std::async(std::launch::async, [&] { return IsBinaryFile(fifo); });
-  if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
-    // Release the blocked reader so the test can end.
-    const int writer = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
-    if (writer >= 0) ::close(writer);
-    FAIL() << "the test blocked on a FIFO";
-  }
-  EXPECT_FALSE(result.get());
+  const std::optional<bool> binary = ResultUnlessBlockedOn(fifo, [&] { return IsBinaryFile(fifo); });
+  ASSERT_TRUE(binary.has_value()) << "blocked on a FIFO";
+  EXPECT_FALSE(*binary);
 }
 
 // A sparse file far larger than memory: only an early stop answers at all.
 TEST_F(BinaryFile, StopsReadingAtTheFirstBinaryByte) {
-  const std::string path = FileWith("text, then zeros ");
+  const std::string path = files_.With("text, then zeros ");
   if (::truncate(path.c_str(), off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse files here";
   EXPECT_TRUE(IsBinaryFile(path));
 }
