@@ -69,11 +69,19 @@ TContentScan OutcomeOfClosedReader(TRegularFileState state) {
 }
 
 // Appends the next piece; false on a read error.
-bool ReadPiece(TRegularFileReader& file, std::string& bytes, bool& at_end) {
+bool ReadPiece(TRegularFileReader& file, std::string& bytes, bool& at_end, size_t piece_size = kPieceSize) {
   const size_t before = bytes.size();
-  if (!file.ReadInto(bytes, kPieceSize)) return false;
-  at_end = bytes.size() - before < kPieceSize;
+  if (!file.ReadInto(bytes, piece_size)) return false;
+  at_end = bytes.size() - before < piece_size;
   return true;
+}
+
+// A small file is read whole at once, without a buffer of a full piece; one byte more than
+// its size shows that it did not grow. Pieces keep starting at whole code units.
+size_t FirstPieceSize(uint64_t file_size) {
+  constexpr size_t kUnitAlignment = 4;
+  if (file_size >= kPieceSize) return kPieceSize;
+  return (static_cast<size_t>(file_size) + kUnitAlignment) / kUnitAlignment * kUnitAlignment;
 }
 
 // The rest of the file after its first piece, checked piece by piece where the form allows.
@@ -111,7 +119,7 @@ TScannedFile ScanFileContent(const std::string& file_name, bool keep_bytes) {
     scanned.outcome = OutcomeOfClosedReader(file.State());
     return scanned;
   }
-  if (!ReadPiece(file, bytes, at_end)) {
+  if (!ReadPiece(file, bytes, at_end, FirstPieceSize(file.Size()))) {
     scanned.outcome = TContentScan::NotReadable;
     return scanned;
   }
