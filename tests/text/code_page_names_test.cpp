@@ -10,8 +10,11 @@
 #include <set>
 
 #include "platform/case_mapping.h"
+#include "support/mixed_bytes.h"
 #include "support/temp_files.h"
+#include "text/file_paths.h"
 #include "text/line_breaks.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -252,7 +255,21 @@ TEST_F(BinaryFile, JudgesTheDecodedText) {
       {"UTF-7 with signature, encoded NUL", "+/v8-a+AAA-b", true},
       {"UTF-7 with signature, text", "+/v8-a+AOk-b", false},
   };
-  for (const BinaryCase& c : cases) EXPECT_EQ(IsBinaryFile(files_.With(c.bytes)), c.binary) << c.what;
+  for (const BinaryCase& c : cases) {
+    const std::string path = files_.With(c.bytes);
+    EXPECT_EQ(IsBinaryFile(path), c.binary) << c.what;
+    EXPECT_EQ(IsBinaryText(LoadTextFile(path)), c.binary) << c.what;
+  }
+}
+
+// The piecewise test must agree with testing the whole decoded text.
+TEST_F(BinaryFile, AgreesWithTheTextOfTheFileLayer) {
+  std::mt19937 random(7);
+  for (int i = 0; i < 400; ++i) {
+    const std::string bytes = MixedFileBytes(random);
+    const std::string path = files_.With(bytes);
+    EXPECT_EQ(IsBinaryFile(path), IsBinaryText(LoadTextFile(path))) << testing::PrintToString(bytes);
+  }
 }
 
 TEST_F(BinaryFile, WhatCannotBeReadIsNotBinary) {

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include "support/iconv_oracle.h"
+#include "support/mixed_bytes.h"
 #include "support/temp_files.h"
+#include "text/file_paths.h"
+#include "text/text_file.h"
 
 namespace {
 
@@ -109,6 +112,28 @@ TEST_F(TextFileStatsFile, MeasuresEachEncodingOnItsDecodedText) {
     EXPECT_EQ(stats.LoadFromFile(FileWith(c.bytes)), c.counted) << c.what;
     EXPECT_EQ(MeasuredOf(stats), c.expected) << c.what;
     EXPECT_EQ(stats.Tag, 42) << c.what;
+  }
+}
+
+// The single pass must measure what reading the file whole gives.
+TEST_F(TextFileStatsFile, AgreesWithReadingTheWholeFile) {
+  std::mt19937 random(11);
+  for (int i = 0; i < 400; ++i) {
+    const std::string bytes = MixedFileBytes(random);
+    const std::string path = FileWith(bytes);
+    TTextFileStats expected;
+    bool expected_counted = false;
+    DetectFileCodePage(path, expected.CodePage, expected.HasBom);
+    const std::string text = ReadTextFileAs(path, expected.CodePage);
+    if (IsBinaryText(text)) {
+      expected.CodePage = cpBinary;
+      expected.LineBreakKind = lbBinary;
+    } else {
+      expected_counted = expected.Compute(text);
+    }
+    TTextFileStats stats;
+    EXPECT_EQ(stats.LoadFromFile(path), expected_counted) << testing::PrintToString(bytes);
+    EXPECT_EQ(MeasuredOf(stats), MeasuredOf(expected)) << testing::PrintToString(bytes);
   }
 }
 
