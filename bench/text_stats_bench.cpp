@@ -152,6 +152,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("uchardet", RunUchardetBatches)->Iterations(2)->Repetitions(5)->UseRealTime()
       ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
   const std::map<std::string, BenchResult> results = RunBenchmarksAndCollect(argc, argv);
+  // The report ends in a colour reset without a line break; the summary lines start clean.
+  std::puts("");
   const double ours = SecondsOf(results, "statistics");
   const double theirs = SecondsOf(results, "uchardet");
   char line[96];
