@@ -1,0 +1,46 @@
+#include "text/text_file_stats.h"
+
+#include "platform/utf8.h"
+#include "text/file_content_scan.h"
+#include "text/line_breaks.h"
+#include "text/text_file.h"
+#include "text/text_transforms.h"
+
+TTextFileStats::TTextFileStats(const std::string& file_name) {
+  if (!file_name.empty()) LoadFromFile(file_name);
+}
+
+void TTextFileStats::Clear() {
+  CodePage = cpAscii;
+  LineBreakKind = lbNone;
+  LineCount = 0;
+  CharCount = 0;
+  WordCount = 0;
+  HasBom = false;
+}
+
+bool TTextFileStats::LoadFromFile(const std::string& file_name) {
+  TScannedFile scanned = ScanFileContent(file_name, true);
+  if (scanned.outcome == TContentScan::Missing) return false;
+  Clear();
+  switch (scanned.outcome) {
+    case TContentScan::Binary:
+      CodePage = cpBinary;
+      LineBreakKind = lbBinary;
+      HasBom = scanned.has_bom;
+      return false;
+    case TContentScan::Text:
+      CodePage = scanned.code_page;
+      HasBom = scanned.has_bom;
+      return Compute(DecodeText(scanned.bytes, CodePage));
+    default: return false;
+  }
+}
+
+bool TTextFileStats::Compute(std::string_view text) {
+  CharCount = static_cast<int32_t>(Utf8Length(text));
+  WordCount = CountWords(text);
+  LineBreakKind = DetectLineBreakKind(text);
+  LineCount = text.empty() ? 0 : CountLineBreaks(text, LineBreakKind) + 1;
+  return true;
+}
