@@ -8,7 +8,9 @@ namespace {
 
 class CollectingReporter : public benchmark::ConsoleReporter {
  public:
-  explicit CollectingReporter(std::map<std::string, BenchResult>& results) : results_(results) {}
+  // No colour: the output goes to a log that bench/run.sh reads.
+  explicit CollectingReporter(std::map<std::string, BenchResult>& results)
+      : ConsoleReporter(OO_Tabular), results_(results) {}
 
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);

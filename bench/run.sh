@@ -15,6 +15,6 @@ for program in build/bench/*_bench; do
     echo "$name failed; see build/bench/$name.log"
     status=1
   fi
-  sed -n 's/^SUMMARY: //p' "build/bench/$name.log"
+  sed -n 's/.*SUMMARY: //p' "build/bench/$name.log"
 done
 exit $status
