@@ -53,8 +53,9 @@ class TIniStore {
   std::vector<TIniGroup> Groups;
   bool KeepComments = true;
   // Comment lines by file position: (0, 0) before the first header, (s + 1, 0)
-  // after the header of section s, (s + 1, k + 1) after its pair k.
-  TStringMatrix Comments;
+  // after the header of section s, (s + 1, k + 1) after its pair k. Rows grow only
+  // as far as their own comments: widening all rows would cost sections times keys.
+  TStringMatrix Comments{.Cells = {}, .Rectangular = false};
   char CommentChar = '#';
 
   int32_t IndexOfSection(std::string_view name) const;

@@ -129,6 +129,22 @@ TEST(IniStoreFileTest, ParsingIntoAFilledStoreReplacesSectionsOfTheSameName) {
                                                         {"C", {{"c", "2"}}}}));
 }
 
+// One long commented section among many short ones: the kept comments must take
+// room for their own lines, not for every section times the longest section.
+TEST(IniStoreFileTest, CommentCellsGrowWithTheFileNotWithSectionsTimesKeys) {
+  std::string text;
+  for (int s = 0; s < 500; ++s) text += "[S" + std::to_string(s) + "]\nk=v\n#c\n";
+  text += "[Long]\n";
+  for (int k = 0; k < 500; ++k) text += "k" + std::to_string(k) + "=v\n#c\n";
+  TIniStore store;
+  ASSERT_TRUE(store.ParseText(text));
+  size_t cells = 0;
+  for (const TStringArray& row : store.Comments.Cells) cells += row.size();
+  EXPECT_LE(cells, 3000u);  // the file's line count; a rectangular matrix holds about 250000
+  EXPECT_EQ(store.Comments.CountNonEmpty(), 1000);
+  EXPECT_EQ(store.BuildText(), text);
+}
+
 std::map<std::pair<size_t, size_t>, std::string> FilledComments(const TIniStore& store) {
   std::map<std::pair<size_t, size_t>, std::string> filled;
   for (size_t r = 0; r < store.Comments.Cells.size(); ++r)
