@@ -110,6 +110,15 @@ TEST(IniStoreFileTest, CommentsOffDropsCommentLines) {
   EXPECT_EQ(store.BuildText(), "[S]\nk=v\n");
 }
 
+// A section emptied before a save leaves a header without key lines; the comments
+// of the sections after it must stay with them.
+TEST(IniStoreFileTest, CommentsAfterAHeaderWithoutKeysStayWithTheirSection) {
+  TIniStore store;
+  ASSERT_TRUE(store.ParseText("[A]\nk=v\n[Emptied]\n[C]\nx=1\n#after x\ny=2\n#after y\n"));
+  EXPECT_EQ(ShapeOf(store), (std::vector<SectionShape>{{"A", {{"k", "v"}}}, {"C", {{"x", "1"}, {"y", "2"}}}}));
+  EXPECT_EQ(store.BuildText(), "[A]\nk=v\n[C]\nx=1\n#after x\ny=2\n#after y\n");
+}
+
 TEST(IniStoreFileTest, RepeatedHeadersInAnEmptyStoreStaySeparate) {
   TIniStore store;
   EXPECT_TRUE(store.ParseText("[S]\nk=1\n#c1\n[S]\nk=0\n#c2\n"));
