@@ -107,6 +107,8 @@ class TIniStore {
   void RemovePairAt(size_t section_index, size_t pair_index);
   // False when the section is absent.
   bool DeletePairsWhere(std::string_view section, const std::function<bool(std::string_view)>& matches);
+  // Removes the cells WriteStringMatrix wrote under `key`, then renumbers the lists once.
+  void DeleteMatrixCells(std::string_view section, std::string_view key);
   std::string_view CommentAt(size_t row, size_t column) const;
   void AppendComment(size_t row, size_t column, std::string_view line);
 };
