@@ -114,7 +114,7 @@ void TIniStore::WriteInteger(std::string_view section, std::string_view key, int
 }
 
 void TIniStore::WriteStringMatrix(std::string_view section, std::string_view key, const TStringRows& matrix) {
-  DeletePairsWhere(section, [key](std::string_view cell_key) { return IsMatrixCellKeyOf(cell_key, key); });
+  DeleteMatrixCells(section, key);
   for (size_t row = 0; row < matrix.size(); ++row)
     for (size_t column = 0; column < matrix[row].size(); ++column)
       WriteString(section, MatrixCellKey(key, row, column), matrix[row][column]);
@@ -212,6 +212,16 @@ bool TIniStore::DeletePairsWhere(std::string_view section, const std::function<b
   for (size_t j = Sections[s].Pairs.size(); j-- > 0;)
     if (matches(Sections[s].Pairs[j].Key)) RemovePairAt(s, j);
   return true;
+}
+
+void TIniStore::DeleteMatrixCells(std::string_view section, std::string_view key) {
+  const int32_t s = IndexOfSection(section);
+  if (s < 0) return;
+  // All cells at once: renumbering the list keys after each removal would turn the
+  // remaining cells of a key that holds the list mark into list keys that stay behind.
+  const size_t removed =
+      std::erase_if(Sections[s].Pairs, [key](const TIniPair& pair) { return IsMatrixCellKeyOf(pair.Key, key); });
+  if (removed > 0 && key.find(IniListKeyMark) != std::string_view::npos) RenumberListKeys(s);
 }
 
 bool TIniStore::DeleteKeysWithPrefix(std::string_view section, std::string_view prefix) {

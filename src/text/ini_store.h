@@ -53,8 +53,9 @@ class TIniStore {
   std::vector<TIniGroup> Groups;
   bool KeepComments = true;
   // Comment lines by file position: (0, 0) before the first header, (s + 1, 0)
-  // after the header of section s, (s + 1, k + 1) after its pair k.
-  TStringMatrix Comments;
+  // after the header of section s, (s + 1, k + 1) after its pair k. Rows grow only
+  // as far as their own comments: widening all rows would cost sections times keys.
+  TStringMatrix Comments{.Cells = {}, .Rectangular = false};
   char CommentChar = '#';
 
   int32_t IndexOfSection(std::string_view name) const;
@@ -106,6 +107,8 @@ class TIniStore {
   void RemovePairAt(size_t section_index, size_t pair_index);
   // False when the section is absent.
   bool DeletePairsWhere(std::string_view section, const std::function<bool(std::string_view)>& matches);
+  // Removes the cells WriteStringMatrix wrote under `key`, then renumbers the lists once.
+  void DeleteMatrixCells(std::string_view section, std::string_view key);
   std::string_view CommentAt(size_t row, size_t column) const;
   void AppendComment(size_t row, size_t column, std::string_view line);
 };

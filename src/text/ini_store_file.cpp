@@ -70,7 +70,12 @@ bool TIniStore::ParseText(std::string_view text) {
     const std::string trimmed = Trim(line);
     if (trimmed.empty()) continue;
     if (IsHeaderLine(trimmed)) {
-      row = pending.Count() > 0 ? store_pending() + 2 : 1;
+      // Behind a header without key lines, the row of the section the next key lines make,
+      // so that an emptied section does not shift the comments of those after it.
+      if (pending.Count() > 0)
+        row = store_pending() + 2;
+      else
+        row = always_append ? Sections.size() + 1 : 1;
       column = 0;
       name = trimmed.substr(1, trimmed.size() - 2);
       continue;

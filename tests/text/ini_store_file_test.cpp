@@ -110,6 +110,15 @@ TEST(IniStoreFileTest, CommentsOffDropsCommentLines) {
   EXPECT_EQ(store.BuildText(), "[S]\nk=v\n");
 }
 
+// A section emptied before a save leaves a header without key lines; the comments
+// of the sections after it must stay with them.
+TEST(IniStoreFileTest, CommentsAfterAHeaderWithoutKeysStayWithTheirSection) {
+  TIniStore store;
+  ASSERT_TRUE(store.ParseText("[A]\nk=v\n[Emptied]\n[C]\nx=1\n#after x\ny=2\n#after y\n"));
+  EXPECT_EQ(ShapeOf(store), (std::vector<SectionShape>{{"A", {{"k", "v"}}}, {"C", {{"x", "1"}, {"y", "2"}}}}));
+  EXPECT_EQ(store.BuildText(), "[A]\nk=v\n[C]\nx=1\n#after x\ny=2\n#after y\n");
+}
+
 TEST(IniStoreFileTest, RepeatedHeadersInAnEmptyStoreStaySeparate) {
   TIniStore store;
   EXPECT_TRUE(store.ParseText("[S]\nk=1\n#c1\n[S]\nk=0\n#c2\n"));
@@ -127,6 +136,22 @@ TEST(IniStoreFileTest, ParsingIntoAFilledStoreReplacesSectionsOfTheSameName) {
   EXPECT_TRUE(store.ParseText("[A]\nnew=1\n[C]\nc=2\n[A]\nnewer=3\n"));
   EXPECT_EQ(ShapeOf(store), (std::vector<SectionShape>{{"A", {{"newer", "3"}}}, {"B", {{"keep", "y"}}},
                                                         {"C", {{"c", "2"}}}}));
+}
+
+// One long commented section among many short ones: the kept comments must take
+// room for their own lines, not for every section times the longest section.
+TEST(IniStoreFileTest, CommentCellsGrowWithTheFileNotWithSectionsTimesKeys) {
+  std::string text;
+  for (int s = 0; s < 500; ++s) text += "[S" + std::to_string(s) + "]\nk=v\n#c\n";
+  text += "[Long]\n";
+  for (int k = 0; k < 500; ++k) text += "k" + std::to_string(k) + "=v\n#c\n";
+  TIniStore store;
+  ASSERT_TRUE(store.ParseText(text));
+  size_t cells = 0;
+  for (const TStringArray& row : store.Comments.Cells) cells += row.size();
+  EXPECT_LE(cells, 3000u);  // the file's line count; a rectangular matrix holds about 250000
+  EXPECT_EQ(store.Comments.CountNonEmpty(), 1000);
+  EXPECT_EQ(store.BuildText(), text);
 }
 
 std::map<std::pair<size_t, size_t>, std::string> FilledComments(const TIniStore& store) {

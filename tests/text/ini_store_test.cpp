@@ -164,6 +164,22 @@ TEST(IniStoreTest, DeletingAListKeyRenumbersTheList) {
   EXPECT_FALSE(store.DeleteKey("T", "Other"));
 }
 
+// Cells of a table whose key holds the list mark look like list keys; removing the
+// old cells must neither leave renumbered leftovers nor disturb the real lists.
+TEST(IniStoreTest, RewritingATableWhoseKeyHoldsTheListMarkLeavesOnlyTheNewCells) {
+  TIniStore store;
+  store.WriteString("S", ListKey("Files", 0), "f0");
+  store.WriteString("S", ListKey("Files", 5), "f1");
+  store.WriteStringMatrix("S", "Cols|", {{"a", "b", "c"}, {"d"}});
+  store.WriteStringMatrix("S", "Cols|", {{"x"}});
+  EXPECT_EQ(KeysOf(store, 0), (std::vector<std::string>{ListKey("Files", 0), ListKey("Files", 1),
+                                                        "Cols|" + kSep + "0" + kSep + "0"}));
+  TStringRows read;
+  EXPECT_TRUE(store.ReadStringMatrix("S", "Cols|", read));
+  EXPECT_EQ(read, (TStringRows{{"x"}}));
+  EXPECT_EQ(store.ReadString("S", ListKey("Files", 1), ""), "f1");
+}
+
 TEST(IniStoreTest, DeleteKeysWithPrefixRemovesEveryMatch) {
   TIniStore store;
   store.Sections = {{"S", {{"ab", "1"}, {"b", "2"}, {"abc", "3"}, {"ab", "4"}}}};
