@@ -1,0 +1,74 @@
+#include "text/value_text.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+
+#include "platform/format_settings.h"
+#include "text/trim.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kSixChoiceTexts{"none", "one", "two", "three", "four", "five"};
+
+// from_chars takes no '+'; a second sign after it must still fail.
+std::string_view WithoutPlusSign(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') return text.substr(1);
+  return text;
+}
+
+// The number text after the exchange of the first foreign separator, in the
+// '.' form from_chars reads; empty when the text holds a separator of the wrong kind.
+std::string ToParsableNumber(std::string text, char decimal_separator) {
+  const char foreign = decimal_separator == ',' ? '.' : ',';
+  const char native = decimal_separator == ',' ? ',' : decimal_separator;
+  if (size_t pos = text.find(foreign); pos != std::string::npos) text[pos] = native;
+  for (char& c : text) {
+    if (c == decimal_separator) {
+      c = '.';
+    } else if (c == '.') {
+      return {};
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool IsIntegerText(std::string_view text, int32_t* value) {
+  text = WithoutPlusSign(text);
+  if (text.empty()) return false;
+  int32_t parsed = 0;
+  const char* end = text.data() + text.size();
+  auto [stop, error] = std::from_chars(text.data(), end, parsed);
+  if (error != std::errc() || stop != end) return false;
+  if (value) *value = parsed;
+  return true;
+}
+
+bool TryTextToFloat(std::string_view text, long double& value) {
+  value = 0;
+  const std::string number = ToParsableNumber(Trim(text), DefaultFormatSettings().DecimalSeparator);
+  const std::string_view digits = WithoutPlusSign(number);
+  if (digits.empty()) return false;
+  long double parsed = 0;
+  const char* end = digits.data() + digits.size();
+  auto [stop, error] = std::from_chars(digits.data(), end, parsed);
+  if (error != std::errc() || stop != end || !std::isfinite(parsed)) return false;
+  value = parsed;
+  return true;
+}
+
+int32_t BoolToInt(bool b) { return b ? 1 : 0; }
+
+std::string BoolToText(bool b) { return b ? "1" : "0"; }
+
+void SixChoiceText(int32_t value, std::string& text) {
+  if (value >= 0 && value < static_cast<int32_t>(kSixChoiceTexts.size())) text = kSixChoiceTexts[value];
+}
+
+int32_t SixChoiceFromText(std::string_view text, int32_t default_value) {
+  for (size_t i = 0; i < kSixChoiceTexts.size(); ++i)
+    if (kSixChoiceTexts[i] == text) return static_cast<int32_t>(i);
+  return default_value;
+}
