@@ -1,0 +1,9 @@
+#pragma once
+// Exact, byte-wise replace of every occurrence; the engine's inner-loop workhorse.
+#include <string>
+#include <string_view>
+
+// Text with every occurrence of old_text replaced by new_text. Matches are taken
+// from the input only, leftmost first and never overlapping; an empty old_text
+// leaves the text unchanged.
+std::string ReplaceAll(std::string_view text, std::string_view old_text, std::string_view new_text);
