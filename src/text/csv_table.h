@@ -6,6 +6,13 @@
 
 #include "text/text_types.h"
 
+// Arithmetic of TCsvTable::CalculateColumn; other values change nothing.
+using TColumnArithmetic = int32_t;
+constexpr TColumnArithmetic caAdd = 0;
+constexpr TColumnArithmetic caSubtract = 1;
+constexpr TColumnArithmetic caMultiply = 2;
+constexpr TColumnArithmetic caDivide = 3;
+
 class TCsvTable {
  public:
   TCsvTable();
@@ -25,6 +32,27 @@ class TCsvTable {
   bool AppendText(std::string_view text);
   std::string GetText() const;
   void Clear();
+
+  // Column operations. A column is a 0-based index into every row; a cell is touched
+  // only in rows that have the column, an index below 0 touches nothing. Operations
+  // with a result give false when no row has the column; the list forms stop at the
+  // first false unless they say otherwise.
+
+  // Removes the cells at the listed columns; an index listed twice removes two cells.
+  // StoredColumnCount stays.
+  void DeleteColumns(const TIntegerArray& columns);
+  // Trimming removes bytes below 0x21 from every cell (from the listed columns).
+  bool TrimCells();
+  bool TrimCellsLeft();
+  bool TrimCellsRight();
+  // Go on past indexes below 0; always true.
+  bool TrimColumnsLeft(const TIntegerArray& columns);
+  bool TrimColumnsRight(const TIntegerArray& columns);
+  // Numeric cells (either decimal separator) get the operation with the operand and
+  // are written in general format, 15 digits, with the default format settings;
+  // other cells, and division by 0, stay.
+  bool CalculateColumn(int32_t column, TColumnArithmetic operation, long double operand);
+  bool CalculateColumns(TColumnArithmetic operation, const TIntegerArray& columns, long double operand);
 
   TStringRows Rows;
   int32_t StoredColumnCount = 0;
