@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "text/char_conversions.h"
 #include "text/text_types.h"
 
 // Arithmetic of TCsvTable::CalculateColumn; other values change nothing.
@@ -38,6 +39,16 @@ class TCsvTable {
   // with a result give false when no row has the column; the list forms stop at the
   // first false unless they say otherwise.
 
+  // Find replaced in the column's cells: with whole_cell a matching cell becomes the
+  // replacement, else every occurrence is replaced. A regular expression when
+  // is_regex, else byte-exact with match_case, else ignoring case.
+  bool ReplaceInColumn(std::string_view find, std::string_view replacement, bool match_case, bool is_regex,
+                       bool whole_cell, int32_t column);
+  bool ReplaceInColumns(std::string_view find, std::string_view replacement, bool match_case, bool is_regex,
+                        bool whole_cell, const TIntegerArray& columns);
+  // Columns 0 to StoredColumnCount - 1.
+  bool ReplaceInAllColumns(std::string_view find, std::string_view replacement, bool match_case, bool is_regex,
+                           bool whole_cell);
   // Removes the cells at the listed columns; an index listed twice removes two cells.
   // StoredColumnCount stays.
   void DeleteColumns(const TIntegerArray& columns);
@@ -48,6 +59,9 @@ class TCsvTable {
   // Go on past indexes below 0; always true.
   bool TrimColumnsLeft(const TIntegerArray& columns);
   bool TrimColumnsRight(const TIntegerArray& columns);
+  bool ChangeColumnCase(TCaseMode mode, int32_t column);
+  // Goes on past a column no row has; true when every column was found.
+  bool ChangeColumnsCase(TCaseMode mode, const TIntegerArray& columns);
   // Numeric cells (either decimal separator) get the operation with the operand and
   // are written in general format, 15 digits, with the default format settings;
   // other cells, and division by 0, stay.

@@ -1,10 +1,12 @@
 // Column operations of TCsvTable.
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "platform/number_format.h"
 #include "text/csv_table.h"
 #include "text/string_sort.h"
+#include "text/text_match_rules.h"
 #include "text/trim.h"
 #include "text/value_text.h"
 
@@ -36,6 +38,16 @@ void EditEveryCell(TStringRows& rows, const TCellEdit& edit) {
     for (std::string& cell : row) edit(cell);
 }
 
+TCellEdit ReplaceInCell(std::string_view find, std::string_view replacement, bool match_case, bool is_regex,
+                        bool whole_cell) {
+  const TMatchRule rule{is_regex, match_case, TMatchPlace::WholeText};
+  if (whole_cell)
+    return [=](std::string& cell) {
+      if (MatchesRule(cell, find, rule)) cell = replacement;
+    };
+  return [=](std::string& cell) { cell = ReplaceByRule(cell, find, replacement, rule); };
+}
+
 void TrimCellBothEnds(std::string& cell) { cell = Trim(cell); }
 void TrimCellStart(std::string& cell) { cell = TrimLeft(cell); }
 void TrimCellEnd(std::string& cell) { cell = TrimRight(cell); }
@@ -63,6 +75,23 @@ TCellEdit CalculateCell(TColumnArithmetic operation, long double operand) {
 }
 
 }  // namespace
+
+bool TCsvTable::ReplaceInColumn(std::string_view find, std::string_view replacement, bool match_case,
+                                bool is_regex, bool whole_cell, int32_t column) {
+  return EditColumn(Rows, column, ReplaceInCell(find, replacement, match_case, is_regex, whole_cell));
+}
+
+bool TCsvTable::ReplaceInColumns(std::string_view find, std::string_view replacement, bool match_case,
+                                 bool is_regex, bool whole_cell, const TIntegerArray& columns) {
+  return EditColumnsWhileFound(Rows, columns, ReplaceInCell(find, replacement, match_case, is_regex, whole_cell));
+}
+
+bool TCsvTable::ReplaceInAllColumns(std::string_view find, std::string_view replacement, bool match_case,
+                                    bool is_regex, bool whole_cell) {
+  TIntegerArray columns(static_cast<size_t>(std::max(StoredColumnCount, 0)));
+  std::iota(columns.begin(), columns.end(), 0);
+  return ReplaceInColumns(find, replacement, match_case, is_regex, whole_cell, columns);
+}
 
 void TCsvTable::DeleteColumns(const TIntegerArray& columns) {
   TIntegerArray sorted = columns;
@@ -98,6 +127,16 @@ bool TCsvTable::TrimColumnsLeft(const TIntegerArray& columns) {
 bool TCsvTable::TrimColumnsRight(const TIntegerArray& columns) {
   for (int32_t column : columns) EditColumn(Rows, column, TrimCellEnd);
   return true;
+}
+
+bool TCsvTable::ChangeColumnCase(TCaseMode mode, int32_t column) {
+  return EditColumn(Rows, column, [mode](std::string& cell) { cell = ChangeCase(cell, mode); });
+}
+
+bool TCsvTable::ChangeColumnsCase(TCaseMode mode, const TIntegerArray& columns) {
+  bool every_found = true;
+  for (int32_t column : columns) every_found = ChangeColumnCase(mode, column) && every_found;
+  return every_found;
 }
 
 bool TCsvTable::CalculateColumn(int32_t column, TColumnArithmetic operation, long double operand) {

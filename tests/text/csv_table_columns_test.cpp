@@ -26,6 +26,68 @@ class DecimalSeparatorScope {
   char saved_;
 };
 
+struct ReplaceCase {
+  const char* cell;
+  const char* find;
+  bool match_case;
+  bool is_regex;
+  bool whole_cell;
+  const char* expected;
+};
+
+TEST(CsvTableColumnsTest, ReplaceInColumnByEachKindOfMatch) {
+  const ReplaceCase cases[] = {
+      {"abc abc", "abc", true, false, false, "X X"},
+      {"ABC abc", "abc", true, false, false, "ABC X"},
+      {"ABC aBc", "abc", false, false, false, "X X"},
+      {"Ärger", "äRGER", false, false, true, "X"},        // upper-case forms equal
+      {"Ärger", "äRGER", true, false, true, "Ärger"},
+      {"straße", "STRASSE", false, false, true, "X"},     // full case mapping
+      {"abc abc", "abc", true, false, true, "abc abc"},   // whole cell only
+      {"abc", "abc", true, false, true, "X"},
+      {"a1b22", "[0-9]+", true, true, false, "aXbX"},
+      {"a1b22", "[0-9]+", false, true, true, "a1b22"},    // the expression must cover the cell
+      {"22", "[0-9]+", false, true, true, "X"},
+      {"ABC", "abc", false, true, false, "ABC"},          // case switch not used for regexes
+  };
+  for (const ReplaceCase& c : cases) {
+    TCsvTable table = TableOf({{"abc", c.cell}});
+    EXPECT_TRUE(table.ReplaceInColumn(c.find, "X", c.match_case, c.is_regex, c.whole_cell, 1));
+    EXPECT_EQ(table.Rows[0][1], c.expected) << c.cell << " / " << c.find;
+    EXPECT_EQ(table.Rows[0][0], "abc");
+  }
+}
+
+TEST(CsvTableColumnsTest, ReplaceListsStopAtTheFirstMissingColumn) {
+  const TStringRows rows{{"a", "a", "a"}, {"a"}};
+  TCsvTable listed = TableOf(rows);
+  EXPECT_FALSE(listed.ReplaceInColumns("a", "b", true, false, false, {-1, 0}));
+  EXPECT_EQ(listed.Rows, rows);
+  EXPECT_FALSE(listed.ReplaceInColumns("a", "b", true, false, false, {1, 4, 2}));
+  EXPECT_EQ(listed.Rows, (TStringRows{{"a", "b", "a"}, {"a"}}));
+  EXPECT_TRUE(listed.ReplaceInColumns("a", "b", true, false, false, {}));
+
+  TCsvTable all = TableOf(rows);
+  EXPECT_TRUE(all.ReplaceInAllColumns("a", "", true, false, false));
+  EXPECT_EQ(all.Rows, (TStringRows{{"", "", ""}, {""}}));
+}
+
+TEST(CsvTableColumnsTest, ReplaceInAllColumnsAfterDeletingStopsAtTheLostColumn) {
+  TCsvTable table = TableOf({{"a", "a", "a"}});
+  table.DeleteColumns({0});
+  EXPECT_FALSE(table.ReplaceInAllColumns("a", "b", true, false, false));
+  EXPECT_EQ(table.Rows, (TStringRows{{"b", "b"}}));
+}
+
+TEST(CsvTableColumnsTest, ChangeColumnsCaseGoesOnPastMissingColumns) {
+  TCsvTable table = TableOf({{"ab cd", "ab cd", "ab cd"}});
+  EXPECT_FALSE(table.ChangeColumnsCase(cmUpper, {-1, 0, 5, 2}));
+  EXPECT_EQ(table.Rows, (TStringRows{{"AB CD", "ab cd", "AB CD"}}));
+  EXPECT_TRUE(table.ChangeColumnCase(cmTitle, 1));
+  EXPECT_EQ(table.Rows[0][1], "Ab Cd");
+  EXPECT_FALSE(table.ChangeColumnCase(cmLower, 3));
+}
+
 struct DeleteCase {
   TIntegerArray columns;
   TStringRows expected;
