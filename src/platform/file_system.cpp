@@ -1,0 +1,220 @@
+#include "platform/file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+TFileOpenHook g_open_hook;
+
+bool OpenAllowed(const std::string& path, TFileAccess access) { return !g_open_hook || g_open_hook(path, access); }
+
+int OpenFile(const std::string& path, TFileAccess access, int flags, mode_t mode = 0) {
+  if (!OpenAllowed(path, access)) {
+    errno = EACCES;
+    return -1;
+  }
+  int fd;
+  do fd = ::open(path.c_str(), flags | O_CLOEXEC, mode);
+  while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+// The largest piece one read or write call is asked to move.
+constexpr size_t kMaxTransfer = size_t{1} << 30;
+
+// Bytes read, 0 at the end of the file; throws on a read error.
+size_t ReadSome(int fd, char* buffer, size_t count, const std::string& path) {
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, std::min(count, kMaxTransfer));
+    if (got >= 0) return static_cast<size_t>(got);
+    if (errno != EINTR) throw std::system_error(errno, std::generic_category(), "cannot read " + path);
+  }
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t put = ::write(fd, bytes.data(), std::min(bytes.size(), kMaxTransfer));
+    if (put < 0 && errno == EINTR) continue;
+    if (put <= 0) return false;
+    bytes.remove_prefix(static_cast<size_t>(put));
+  }
+  return true;
+}
+
+// stat() of an existing path; false with errno ENOENT when there is none.
+bool StatPath(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info) == 0; }
+
+// Target does not exist (ok), or exists as a regular file (ok, info filled), or is refused.
+bool TargetIsWritable(const std::string& path, struct stat& info, bool& exists) {
+  exists = StatPath(path, info);
+  if (exists) return S_ISREG(info.st_mode);
+  return errno == ENOENT;
+}
+
+// A new file beside the target, removed again unless Keep() was called.
+class TTemporaryFile {
+ public:
+  explicit TTemporaryFile(const std::string& target) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+      path_ = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+      fd_ = OpenFile(path_, TFileAccess::Write, O_WRONLY | O_CREAT | O_EXCL, 0666);
+      if (fd_ < 0 && errno != EEXIST) break;
+    }
+  }
+  ~TTemporaryFile() {
+    if (fd_ >= 0) ::close(fd_);
+    if (created() && !kept_) ::unlink(path_.c_str());
+  }
+  TTemporaryFile(const TTemporaryFile&) = delete;
+  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+
+  bool created() const { return fd_ >= 0 || closed_; }
+  int fd() const { return fd_; }
+  const std::string& path() const { return path_; }
+  bool Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    closed_ = true;
+    return result == 0;
+  }
+  void Keep() { kept_ = true; }
+
+ private:
+  std::string path_;
+  int fd_ = -1;
+  bool closed_ = false;
+  bool kept_ = false;
+};
+
+class TFileDescriptor {
+ public:
+  explicit TFileDescriptor(int fd) : fd_(fd) {}
+  ~TFileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  TFileDescriptor(const TFileDescriptor&) = delete;
+  TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+  int get() const { return fd_; }
+  bool Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+}  // namespace
+
+EFileOpenError::EFileOpenError(const std::string& path)
+    : std::runtime_error("cannot open file \"" + path + "\""), path_(path) {}
+
+bool FileExistsUTF8(const std::string& path) {
+  struct stat info;
+  return StatPath(path, info) && !S_ISDIR(info.st_mode);
+}
+
+bool DirectoryExistsUTF8(const std::string& path) {
+  struct stat info;
+  return StatPath(path, info) && S_ISDIR(info.st_mode);
+}
+
+bool ForceDirectoriesUTF8(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code error;
+  std::filesystem::create_directories(path, error);
+  return DirectoryExistsUTF8(path);
+}
+
+bool DeleteFileUTF8(const std::string& path) { return FileExistsUTF8(path) && ::unlink(path.c_str()) == 0; }
+
+TInputFile::TInputFile(const std::string& path) : path_(path), fd_(OpenFile(path, TFileAccess::Read, O_RDONLY)) {
+  struct stat info;
+  if (fd_ < 0) throw EFileOpenError(path);
+  if (::fstat(fd_, &info) != 0) {
+    ::close(fd_);
+    throw EFileOpenError(path);
+  }
+  size_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+}
+
+TInputFile::~TInputFile() { ::close(fd_); }
+
+void TInputFile::ReadInto(std::string& out, size_t count) {
+  const size_t start = out.size();
+  out.resize(start + count);
+  size_t filled = 0;
+  while (filled < count) {
+    const size_t got = ReadSome(fd_, out.data() + start + filled, count - filled, path_);
+    if (got == 0) break;
+    filled += got;
+  }
+  out.resize(start + filled);
+  position_ += filled;
+}
+
+void TInputFile::ReadRestInto(std::string& out) {
+  if (size_ > position_) ReadInto(out, static_cast<size_t>(size_ - position_));
+  // The size may be unknown (not a regular file) or have grown since it was taken.
+  char piece[64 * 1024];
+  for (;;) {
+    const size_t got = ReadSome(fd_, piece, sizeof piece, path_);
+    if (got == 0) break;
+    out.append(piece, got);
+    position_ += got;
+  }
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  TInputFile file(path);
+  std::string bytes;
+  file.ReadRestInto(bytes);
+  return bytes;
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  struct stat old_info;
+  bool exists;
+  if (!TargetIsWritable(path, old_info, exists)) return false;
+  TTemporaryFile temp(path);
+  if (!temp.created()) return false;
+  if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return false;
+  if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
+  if (::rename(temp.path().c_str(), path.c_str()) != 0) return false;
+  temp.Keep();
+  return true;
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes) {
+  struct stat old_info;
+  bool exists;
+  if (!TargetIsWritable(path, old_info, exists) || !exists) return false;
+  TFileDescriptor file(OpenFile(path, TFileAccess::Write, O_WRONLY | O_APPEND));
+  if (file.get() < 0) return false;
+  struct stat opened_info;
+  if (::fstat(file.get(), &opened_info) != 0) return false;
+  if (!WriteAll(file.get(), bytes)) {
+    if (::ftruncate(file.get(), opened_info.st_size) != 0) {
+      // nothing more can be done; the caller learns of the failure either way
+    }
+    return false;
+  }
+  return file.Close();
+}
+
+TFileOpenHook SetFileOpenHook(TFileOpenHook hook) {
+  TFileOpenHook previous = std::move(g_open_hook);
+  g_open_hook = std::move(hook);
+  return previous;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// File and folder functions on UTF-8 names, whole-file reading and the safe file writer.
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A file that exists (or is asked for) but cannot be opened.
+class EFileOpenError : public std::runtime_error {
+ public:
+  explicit EFileOpenError(const std::string& path);
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// A folder is not a file.
+bool FileExistsUTF8(const std::string& path);
+bool DirectoryExistsUTF8(const std::string& path);
+// Creates the folder and every missing folder above it; true when the folder exists afterwards.
+bool ForceDirectoriesUTF8(const std::string& path);
+bool DeleteFileUTF8(const std::string& path);
+
+// A file opened for reading, read from its start.
+class TInputFile {
+ public:
+  explicit TInputFile(const std::string& path);  // throws EFileOpenError
+  ~TInputFile();
+  TInputFile(const TInputFile&) = delete;
+  TInputFile& operator=(const TInputFile&) = delete;
+
+  uint64_t Size() const { return size_; }
+  // Appends up to `count` bytes; fewer only at the end of the file.
+  void ReadInto(std::string& out, size_t count);
+  // Appends everything from the current position to the end of the file.
+  void ReadRestInto(std::string& out);
+
+ private:
+  std::string path_;
+  int fd_;
+  uint64_t size_;
+  uint64_t position_ = 0;
+};
+
+// The whole file, whatever its size; throws EFileOpenError when it cannot be opened.
+std::string ReadWholeFile(const std::string& path);
+
+// Writes the bytes into a temporary file in the target's folder and renames it over the
+// target, keeping an existing target's permissions. False, with the old file untouched and
+// no temporary file left, when anything fails or the target is not a regular file.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// Appends to an existing regular file; on failure the file is cut back to its old length.
+bool AppendToFile(const std::string& path, std::string_view bytes);
+
+// Test seam: consulted before every open; returning false makes that open fail.
+// Set it only while no other thread opens files.
+enum class TFileAccess { Read, Write };
+using TFileOpenHook = std::function<bool(const std::string& path, TFileAccess access)>;
+TFileOpenHook SetFileOpenHook(TFileOpenHook hook);  // returns the hook it replaces

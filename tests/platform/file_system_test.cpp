@@ -1,0 +1,167 @@
+#include "platform/file_system.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "support/temp_folder.h"
+
+namespace {
+
+// Makes every open of one path fail while it lives.
+class RefusedOpen {
+ public:
+  RefusedOpen(std::string path_part, TFileAccess access) {
+    previous_ = SetFileOpenHook([path_part, access](const std::string& path, TFileAccess asked) {
+      return asked != access || path.find(path_part) == std::string::npos;
+    });
+  }
+  ~RefusedOpen() { SetFileOpenHook(previous_); }
+
+ private:
+  TFileOpenHook previous_;
+};
+
+class FileSystem : public testing::Test {
+ protected:
+  TempFolder folder_;
+};
+
+TEST_F(FileSystem, ExistenceTellsFilesAndFoldersApart) {
+  WriteBytes(folder_ / "file.txt", "x");
+  EXPECT_TRUE(FileExistsUTF8(folder_ / "file.txt"));
+  EXPECT_FALSE(DirectoryExistsUTF8(folder_ / "file.txt"));
+  EXPECT_FALSE(FileExistsUTF8(folder_.path().string()));
+  EXPECT_TRUE(DirectoryExistsUTF8(folder_.path().string()));
+  EXPECT_FALSE(FileExistsUTF8(folder_ / "missing"));
+  EXPECT_FALSE(DirectoryExistsUTF8(folder_ / "missing"));
+  WriteBytes(folder_ / "ünïcødé.txt", "x");
+  EXPECT_TRUE(FileExistsUTF8(folder_ / "ünïcødé.txt"));
+}
+
+TEST_F(FileSystem, ForceDirectoriesMakesTheWholeChain) {
+  const std::string deep = folder_ / "a/b/ç/d";
+  EXPECT_TRUE(ForceDirectoriesUTF8(deep));
+  EXPECT_TRUE(DirectoryExistsUTF8(deep));
+  EXPECT_TRUE(ForceDirectoriesUTF8(deep));  // already there
+  WriteBytes(folder_ / "plain", "x");
+  EXPECT_FALSE(ForceDirectoriesUTF8(folder_ / "plain/sub"));
+  EXPECT_FALSE(ForceDirectoriesUTF8(""));
+}
+
+TEST_F(FileSystem, DeleteRemovesFilesButNotFolders) {
+  WriteBytes(folder_ / "gone", "x");
+  EXPECT_TRUE(DeleteFileUTF8(folder_ / "gone"));
+  EXPECT_FALSE(FileExistsUTF8(folder_ / "gone"));
+  EXPECT_FALSE(DeleteFileUTF8(folder_ / "gone"));
+  ASSERT_TRUE(ForceDirectoriesUTF8(folder_ / "sub"));
+  EXPECT_FALSE(DeleteFileUTF8(folder_ / "sub"));
+  EXPECT_TRUE(DirectoryExistsUTF8(folder_ / "sub"));
+}
+
+TEST_F(FileSystem, ReadWholeFileGivesEveryByte) {
+  std::string bytes(200000, '\0');
+  for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 7);
+  WriteBytes(folder_ / "data", bytes);
+  EXPECT_EQ(ReadWholeFile(folder_ / "data"), bytes);
+  WriteBytes(folder_ / "empty", "");
+  EXPECT_EQ(ReadWholeFile(folder_ / "empty"), "");
+}
+
+TEST_F(FileSystem, FileThatCannotBeOpenedRaisesAnErrorNamingIt) {
+  const std::string path = folder_ / "locked.txt";
+  WriteBytes(path, "x");
+  RefusedOpen refused("locked.txt", TFileAccess::Read);
+  try {
+    ReadWholeFile(path);
+    FAIL() << "no error raised";
+  } catch (const EFileOpenError& error) {
+    EXPECT_EQ(error.Path(), path);
+    EXPECT_NE(std::string(error.what()).find(path), std::string::npos);
+  }
+  EXPECT_THROW(TInputFile{folder_ / "missing"}, EFileOpenError);
+}
+
+TEST_F(FileSystem, InputFileReadsHeadThenRest) {
+  WriteBytes(folder_ / "f", "0123456789");
+  TInputFile file(folder_ / "f");
+  EXPECT_EQ(file.Size(), 10u);
+  std::string bytes;
+  file.ReadInto(bytes, 3);
+  EXPECT_EQ(bytes, "012");
+  file.ReadRestInto(bytes);
+  EXPECT_EQ(bytes, "0123456789");
+  file.ReadInto(bytes, 5);  // at the end: nothing more
+  EXPECT_EQ(bytes, "0123456789");
+}
+
+TEST_F(FileSystem, ReplaceWritesNewFilesAndReplacesOldOnesWhole) {
+  const std::string path = folder_ / "out.txt";
+  EXPECT_TRUE(ReplaceFileContents(path, "a long first text"));
+  EXPECT_EQ(ReadBytes(path), "a long first text");
+  EXPECT_TRUE(ReplaceFileContents(path, "short"));
+  EXPECT_EQ(ReadBytes(path), "short");
+  EXPECT_EQ(folder_.EntryCount(), 1u);  // no temporary file left
+}
+
+TEST_F(FileSystem, ReplaceKeepsTheOldPermissions) {
+  const std::string path = folder_ / "script.sh";
+  WriteBytes(path, "old");
+  ASSERT_EQ(chmod(path.c_str(), 0751), 0);
+  ASSERT_TRUE(ReplaceFileContents(path, "new"));
+  struct stat info;
+  ASSERT_EQ(stat(path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0751u);
+}
+
+TEST_F(FileSystem, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
+  const std::string path = folder_ / "keep.txt";
+  WriteBytes(path, "precious");
+  {
+    RefusedOpen refused("keep.txt", TFileAccess::Write);
+    EXPECT_FALSE(ReplaceFileContents(path, "replacement"));
+  }
+  EXPECT_EQ(ReadBytes(path), "precious");
+  EXPECT_EQ(folder_.EntryCount(), 1u);
+  EXPECT_FALSE(ReplaceFileContents(folder_ / "no/such/folder/x", "text"));
+}
+
+TEST_F(FileSystem, TargetsThatAreNoRegularFileAreRefused) {
+  ASSERT_TRUE(ForceDirectoriesUTF8(folder_ / "sub"));
+  EXPECT_FALSE(ReplaceFileContents(folder_ / "sub", "text"));
+  EXPECT_TRUE(DirectoryExistsUTF8(folder_ / "sub"));
+  EXPECT_FALSE(AppendToFile(folder_ / "sub", "text"));
+  EXPECT_FALSE(ReplaceFileContents("/dev/null", "text"));
+  EXPECT_FALSE(AppendToFile("/dev/null", "text"));
+}
+
+TEST_F(FileSystem, AppendAddsToAnExistingFileOnly) {
+  const std::string path = folder_ / "log.txt";
+  EXPECT_FALSE(AppendToFile(path, "x"));
+  EXPECT_FALSE(FileExistsUTF8(path));
+  WriteBytes(path, "one ");
+  EXPECT_TRUE(AppendToFile(path, "two"));
+  EXPECT_EQ(ReadBytes(path), "one two");
+  RefusedOpen refused("log.txt", TFileAccess::Write);
+  EXPECT_FALSE(AppendToFile(path, " three"));
+  EXPECT_EQ(ReadBytes(path), "one two");
+}
+
+// Sizes past 2 GiB must not be cut by a 32-bit count anywhere on the way.
+TEST_F(FileSystem, ReadsFilesLargerThanTwoGibibytes) {
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  if (pages <= 0 || static_cast<uint64_t>(pages) * sysconf(_SC_PAGESIZE) < (uint64_t{8} << 30))
+    GTEST_SKIP() << "needs 8 GiB of free memory";
+  const std::string path = folder_ / "big";
+  const uint64_t size = (uint64_t{2} << 30) + 3;
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.seekp(static_cast<std::streamoff>(size - 3));
+    out << "end";  // the rest stays a hole and reads as zeros
+  }
+  const std::string bytes = ReadWholeFile(path);
+  ASSERT_EQ(bytes.size(), size);
+  EXPECT_EQ(bytes.substr(bytes.size() - 4), std::string("\0end", 4));
+}
+
+}  // namespace
