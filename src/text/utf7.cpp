@@ -1,0 +1,189 @@
+#include "text/utf7.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <mutex>
+
+#include "platform/utf8.h"
+
+namespace {
+
+constexpr std::string_view kBase64Alphabet =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr std::string_view kDirectChars =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789'(),-./:?";
+constexpr std::string_view kOptionalDirectChars = "!\"#$%&*;<=>@[]^_`{|}";
+constexpr std::string_view kWhiteSpaceChars = " \t\r\n";
+
+struct Utf7Tables {
+  uint8_t strict_must_shift[128];
+  uint8_t optional_must_shift[128];
+  int16_t base64_position[128];
+};
+
+Utf7Tables g_tables;
+std::once_flag g_tables_once;
+
+void BuildTables() {
+  for (int value = 0; value < 128; ++value) {
+    g_tables.strict_must_shift[value] = 1;
+    g_tables.optional_must_shift[value] = 1;
+    g_tables.base64_position[value] = -1;
+  }
+  for (std::string_view chars : {kDirectChars, kWhiteSpaceChars}) {
+    for (char c : chars) {
+      g_tables.strict_must_shift[static_cast<uint8_t>(c)] = 0;
+      g_tables.optional_must_shift[static_cast<uint8_t>(c)] = 0;
+    }
+  }
+  for (char c : kOptionalDirectChars) g_tables.optional_must_shift[static_cast<uint8_t>(c)] = 0;
+  for (size_t i = 0; i < kBase64Alphabet.size(); ++i)
+    g_tables.base64_position[static_cast<uint8_t>(kBase64Alphabet[i])] = static_cast<int16_t>(i);
+}
+
+// Bits are filled in from the most significant end of the accumulator.
+struct BitBuffer {
+  uint32_t bits = 0;
+  int count = 0;
+
+  void Put(uint32_t value, int n) {
+    if (n == 0) return;  // a shift by 32 would be undefined
+    value &= 0xFFFFu & ((1u << n) - 1);
+    bits |= value << (32 - n - count);
+    count += n;
+  }
+  uint32_t Take(int n) {
+    uint32_t value = bits >> (32 - n);
+    bits <<= n;
+    count -= n;
+    return value;
+  }
+  void Clear() {
+    bits = 0;
+    count = 0;
+  }
+};
+
+bool IsBase64Char(char16_t unit) {
+  return unit < 0x80 && g_tables.base64_position[unit] >= 0;
+}
+
+}  // namespace
+
+void InitUtf7Tables() { std::call_once(g_tables_once, BuildTables); }
+
+namespace {
+
+bool NeedsShift(char16_t unit, const uint8_t* must_shift) { return unit > 0x7F || must_shift[unit] != 0; }
+
+// Writes the Base64 characters for the whole 6-bit groups in the buffer.
+bool FlushBase64(BitBuffer& buffer, char*& target, char* target_end) {
+  while (target != target_end && buffer.count >= 6) *target++ = kBase64Alphabet[buffer.Take(6)];
+  return buffer.count < 6;
+}
+
+}  // namespace
+
+int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*& target,
+                     char* target_end, bool direct_optional, bool always_terminate) {
+  InitUtf7Tables();
+  const uint8_t* must_shift =
+      direct_optional ? g_tables.optional_must_shift : g_tables.strict_must_shift;
+  while (source != source_end) {
+    // Directly written characters, as many as both ends allow.
+    const char16_t* direct_end = source + std::min(source_end - source, target_end - target);
+    while (source != direct_end && !NeedsShift(*source, must_shift)) *target++ = static_cast<char>(*source++);
+    if (source == source_end) break;
+    if (target == target_end) return kUtf7TargetFull;
+    const char16_t unit = *source;
+    if (!NeedsShift(unit, must_shift)) continue;
+    *target++ = '+';
+    if (unit == u'+') {  // a lone "+" is written "+-"
+      if (target == target_end) return kUtf7TargetFull;
+      *target++ = '-';
+      ++source;
+      continue;
+    }
+    BitBuffer buffer;
+    do {
+      buffer.Put(*source, 16);
+      if (!FlushBase64(buffer, target, target_end)) return kUtf7TargetFull;
+      ++source;
+    } while (source != source_end && NeedsShift(*source, must_shift));
+    buffer.Put(0, (6 - buffer.count % 6) % 6);  // completes the last Base64 character
+    if (!FlushBase64(buffer, target, target_end)) return kUtf7TargetFull;
+    // A following Base64 character or "-" would be read as part of the run.
+    const bool next_continues_run = source != source_end && (IsBase64Char(*source) || *source == u'-');
+    if (always_terminate || next_continues_run) {
+      if (target == target_end) return kUtf7TargetFull;
+      *target++ = '-';
+    }
+  }
+  return kUtf7Done;
+}
+
+void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& target,
+                      char16_t* target_end) {
+  InitUtf7Tables();
+  while (source != source_end) {
+    // Bytes outside runs stand for themselves; 0x80..0xFF give U+0080..U+00FF.
+    const char* direct_end = source + std::min(source_end - source, target_end - target);
+    while (source != direct_end && *source != '+') *target++ = static_cast<uint8_t>(*source++);
+    if (source == source_end || target == target_end) return;
+    if (*source != '+') continue;
+    ++source;
+    BitBuffer buffer;
+    bool run_empty = true;
+    for (; source != source_end; ++source) {
+      const uint8_t digit = static_cast<uint8_t>(*source);
+      if (digit >= 0x80 || g_tables.base64_position[digit] < 0) break;
+      buffer.Put(static_cast<uint32_t>(g_tables.base64_position[digit]), 6);
+      run_empty = false;
+      if (buffer.count >= 16) {
+        if (target == target_end) return;
+        *target++ = static_cast<char16_t>(buffer.Take(16));
+      }
+    }
+    // Bits left in the buffer are padding and dropped, whatever they hold.
+    if (source != source_end && *source == '-') {
+      if (run_empty) {  // "+-" stands for "+"
+        if (target == target_end) return;
+        *target++ = u'+';
+      }
+      ++source;
+    }
+  }
+}
+
+std::string Utf7Encode(std::u16string_view text) {
+  if (text.empty()) return {};
+  // With these options no unit takes more than 3 bytes, plus one for a run
+  // left open at the end ("+AOk-a" is the worst: 6 bytes for 2 units), so the
+  // target never fills; 7 bytes per unit would be safe too but cost page faults.
+  std::string result(text.size() * 3 + 1, '\0');
+  const char16_t* source = text.data();
+  char* target = result.data();
+  EncodeUtf7Buffer(source, text.data() + text.size(), target, result.data() + result.size(),
+                   /*direct_optional=*/true, /*always_terminate=*/false);
+  result.resize(static_cast<size_t>(target - result.data()));
+  return result;
+}
+
+std::u16string Utf7Decode(std::string_view text) {
+  if (text.empty()) return {};
+  // No byte gives more than one unit.
+  std::u16string result(text.size(), u'\0');
+  const char* source = text.data();
+  char16_t* target = result.data();
+  DecodeUtf7Buffer(source, text.data() + text.size(), target, result.data() + result.size());
+  result.resize(static_cast<size_t>(target - result.data()));
+  return result;
+}
+
+std::u16string CodePointToUtf16(char32_t code_point) {
+  if (code_point > 0x10FFFF || (code_point >= 0xD800 && code_point <= 0xDFFF))
+    return std::u16string(1, static_cast<char16_t>(kReplacementChar));
+  if (code_point < 0x10000) return std::u16string(1, static_cast<char16_t>(code_point));
+  const char32_t offset = code_point - 0x10000;
+  return {static_cast<char16_t>(0xD800 + (offset >> 10)), static_cast<char16_t>(0xDC00 + (offset & 0x3FF))};
+}
