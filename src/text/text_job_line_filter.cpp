@@ -1,0 +1,168 @@
+// The job's operations on the lines as a whole: filter, join and wrap, sort, number.
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/utf8.h"
+#include "text/array_helpers.h"
+#include "text/line_breaks.h"
+#include "text/string_sort.h"
+#include "text/text_job.h"
+#include "text/text_job_constants.h"
+#include "text/text_match_rules.h"
+#include "text/text_transforms.h"
+#include "text/trim.h"
+#include "text/value_text.h"
+
+namespace {
+
+// From this many lines on, duplicates are removed through a sort.
+constexpr size_t kSortedDedupeMinLines = 75;
+
+template <class Predicate>
+void RemoveLinesIf(TStringArray& lines, Predicate remove) {
+  lines.erase(std::remove_if(lines.begin(), lines.end(), remove), lines.end());
+}
+
+// Removes the lines at the given 0-based indexes, each once; others are skipped.
+void RemoveLinesAt(TStringArray& lines, const TIntegerArray& indexes) {
+  std::vector<bool> doomed(lines.size(), false);
+  for (int32_t index : indexes)
+    if (index >= 0 && static_cast<size_t>(index) < lines.size()) doomed[static_cast<size_t>(index)] = true;
+  size_t kept = 0;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!doomed[i]) lines[kept++] = std::move(lines[i]);
+  lines.resize(kept);
+}
+
+bool IsBlankNonEmptyLine(const std::string& line) {
+  return !line.empty() && std::all_of(line.begin(), line.end(), [](char c) {
+    return static_cast<unsigned char>(c) <= 32;
+  });
+}
+
+// The first occurrence of each line stays, in place.
+void KeepFirstOccurrences(TStringArray& lines) {
+  TStringArray kept;
+  for (std::string& line : lines)
+    if (std::find(kept.begin(), kept.end(), line) == kept.end()) kept.push_back(std::move(line));
+  lines = std::move(kept);
+}
+
+// One line of each text, in sorted order. The sort puts byte-identical lines next to
+// each other whatever case variants lie between them, so each run collapses to one.
+void KeepOneOfEachSorted(TStringArray& lines) {
+  SortStrings(lines);
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+}
+
+int32_t DecimalDigits(size_t n) {
+  int32_t digits = 1;
+  for (; n >= 10; n /= 10) ++digits;
+  return digits;
+}
+
+}  // namespace
+
+void TTextJob::ApplyFilterLines() {
+  if (!SetRepresentation(trLines)) return;
+
+  if (!FilterLineNumbers.empty() || !FilterLastLineNumbers.empty() || !KeepLinesUntil.empty()) {
+    const auto line_count = static_cast<int64_t>(Lines.size());
+    TIntegerArray indexes;
+    for (int32_t number : FilterLineNumbers) indexes.push_back(number - 1);
+    for (int32_t from_last : FilterLastLineNumbers)
+      if (line_count - from_last + 1 >= 1) indexes.push_back(static_cast<int32_t>(line_count - from_last));
+    if (!KeepLinesUntil.empty()) {
+      int32_t keep = 0;
+      if (!IsIntegerText(KeepLinesUntil, &keep)) {
+        const int32_t index = IndexOfLineContaining(KeepLinesUntil);
+        keep = index < 0 ? -1 : index + 1;
+      }
+      if (keep >= 0 && keep < line_count) Lines.resize(static_cast<size_t>(keep));
+    }
+    // The numbers count the lines as they were before the cut.
+    RemoveLinesAt(Lines, indexes);
+  }
+
+  if (RemoveEmptyLines || RemoveBlankLines)
+    RemoveLinesIf(Lines, [this](const std::string& line) {
+      return (RemoveEmptyLines && line.empty()) || (RemoveBlankLines && IsBlankNonEmptyLine(line));
+    });
+
+  if (MinLineLength >= 0 || MaxLineLength >= 0)
+    RemoveLinesIf(Lines, [this](const std::string& line) {
+      const size_t length = Utf8Length(line);
+      return (MaxLineLength >= 0 && length > static_cast<size_t>(MaxLineLength)) ||
+             (MinLineLength >= 0 && length < static_cast<size_t>(MinLineLength));
+    });
+
+  if (!FilterTerms.empty()) {
+    TStringArray terms = SplitByLineBreak(FilterTerms);
+    RemoveLinesIf(terms, [](const std::string& term) { return term.empty(); });
+    const TMatchRule rule{FilterIsRegex, FilterCaseSensitive,
+                          FilterWholeLine     ? TMatchPlace::WholeText
+                          : FilterAtLineStart ? TMatchPlace::AtStart
+                                              : TMatchPlace::Anywhere};
+    RemoveLinesIf(Lines, [&](const std::string& line) {
+      const bool matched = std::any_of(terms.begin(), terms.end(),
+                                       [&](const std::string& term) { return MatchesRule(line, term, rule); });
+      return matched != FilterInvert;
+    });
+  }
+
+  if (RemoveDuplicateLines) {
+    if (Lines.size() < kSortedDedupeMinLines)
+      KeepFirstOccurrences(Lines);
+    else
+      KeepOneOfEachSorted(Lines);
+  }
+}
+
+void TTextJob::ApplyJoinLines() {
+  const bool wrap = WrapLines && WrapWidth >= 1;
+  if (!JoinLines && !wrap) return;
+  if (!SetRepresentation(trLines)) return;
+  if (JoinLines) Lines = {JoinTexts(Lines, JoinWithSeparator ? kJobSeparatorText : "")};
+  if (wrap) Lines = WrapToWidth(WrapWidth, kWrapBreakChars, Lines);
+}
+
+void TTextJob::ApplySortLines() {
+  if (SortOrder == 0 || !SetRepresentation(trLines)) return;
+  if (SortOrder != 1 && SortOrder != 2) return;
+  const bool keyed = SortTrimKey || (SortByKey && !SortKeySpec.empty());
+  if (!keyed) {
+    if (SortOrder == 1)
+      SortStrings(Lines);
+    else
+      SortStringsDesc(Lines);
+    return;
+  }
+  int32_t column = 1;
+  std::string delimiter;
+  if (SortByKey && !IsIntegerText(Trim(SortKeySpec), &column)) {
+    column = 1;
+    delimiter = SortKeySpec;
+  }
+  if (SortOrder == 1)
+    SortLinesByKey(Lines, SortTrimKey, column, delimiter);
+  else
+    SortLinesByKeyDesc(Lines, SortTrimKey, column, delimiter);
+}
+
+void TTextJob::ApplyNumberLines() {
+  if (!SetRepresentation(trLines) || Lines.empty()) return;
+  const int64_t every = NumberEvery < 2 ? 1 : NumberEvery;
+  const int32_t width = DecimalDigits(Lines.size());
+  const std::string blank(static_cast<size_t>(width) + kJobSeparatorText.size(), ' ');
+  for (size_t i = 0; i < Lines.size(); ++i) {
+    std::string& line = Lines[i];
+    if ((static_cast<int64_t>(i) + 1) % every != 0) {
+      line.insert(0, blank);
+      continue;
+    }
+    const std::string number = std::to_string(static_cast<int64_t>(i) + NumberFrom);
+    std::string prefix = PadUtf8(number, ' ', width);
+    prefix += kJobSeparatorText;
+    line.insert(0, prefix);
+  }
+}
