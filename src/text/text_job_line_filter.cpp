@@ -29,8 +29,11 @@ void RemoveLinesAt(TStringArray& lines, const TIntegerArray& indexes) {
   for (int32_t index : indexes)
     if (index >= 0 && static_cast<size_t>(index) < lines.size()) doomed[static_cast<size_t>(index)] = true;
   size_t kept = 0;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (!doomed[i]) lines[kept++] = std::move(lines[i]);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (doomed[i]) continue;
+    if (kept != i) lines[kept] = std::move(lines[i]);
+    ++kept;
+  }
   lines.resize(kept);
 }
 
