@@ -1,6 +1,9 @@
 #pragma once
 // Runs single operations of a fresh conversion job on a text with LF breaks.
+#include <gtest/gtest.h>
+
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "text/text_job.h"
@@ -25,4 +28,9 @@ inline std::string RunJobOperation(TJobOperation operation, const TJobSetup& set
   (job.*operation)();
   job.SetRepresentation(trText);
   return job.Text;
+}
+
+// Runs every case on a fresh job and compares the text that comes out.
+inline void ExpectCases(TJobOperation operation, std::initializer_list<TJobCase> cases) {
+  for (const TJobCase& c : cases) EXPECT_EQ(RunJobOperation(operation, c.setup, c.input), c.expected) << c.name;
 }

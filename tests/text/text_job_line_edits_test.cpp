@@ -8,10 +8,6 @@
 
 namespace {
 
-void ExpectCases(TJobOperation operation, std::initializer_list<TJobCase> cases) {
-  for (const TJobCase& c : cases) EXPECT_EQ(RunJobOperation(operation, c.setup, c.input), c.expected) << c.name;
-}
-
 TEST(TextJobLineEditsTest, TransformCasesTheTextAndCapitalisesLines) {
   ExpectCases(&TTextJob::ApplyTransformLines, {
       {"upper", [](TTextJob& j) { j.CaseMode = cmUpper; }, "ab\ncd", "AB\nCD"},

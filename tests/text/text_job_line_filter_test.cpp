@@ -11,10 +11,6 @@
 
 namespace {
 
-void ExpectCases(TJobOperation operation, std::initializer_list<TJobCase> cases) {
-  for (const TJobCase& c : cases) EXPECT_EQ(RunJobOperation(operation, c.setup, c.input), c.expected) << c.name;
-}
-
 // "1\n2\n...\nn"
 std::string NumberedLines(int n) {
   std::string text;

@@ -8,10 +8,6 @@
 
 namespace {
 
-void ExpectCases(TJobOperation operation, std::initializer_list<TJobCase> cases) {
-  for (const TJobCase& c : cases) EXPECT_EQ(RunJobOperation(operation, c.setup, c.input), c.expected) << c.name;
-}
-
 // Tables in these tests are cut at commas: the separator for a decimal point.
 class TextJobTableOpsTest : public testing::Test {
  protected:
@@ -90,20 +86,20 @@ TEST_F(TextJobTableOpsTest, CalculateCells) {
       {"divide", [](TTextJob& j) { j.SetCalculateCellsColumnsText("1"); j.CalculateCellsOperation = 4;
                                    j.CalculateCellsOperand = 4; },
        "1\n", "0.25\n"},
-      {"operation 0", [](TTextJob& j) { j.SetCalculateCellsColumnsText("1"); j.CalculateCellsOperation = 0;
-                                        j.CalculateCellsOperand = 4; },
-       "1\n", "1\n"},
-      {"operation 5", [](TTextJob& j) { j.SetCalculateCellsColumnsText("1"); j.CalculateCellsOperation = 5;
-                                        j.CalculateCellsOperand = 4; },
-       "1\n", "1\n"},
   });
-  TTextJob job;
-  job.DetectedLineBreak = lbLF;
-  job.Text = "1\n";
-  job.SetCalculateCellsColumnsText("1");
-  job.CalculateCellsOperation = 5;
-  job.ApplyCalculateCells();
-  EXPECT_EQ(job.Representation, trTable);
+  // Other operations switch to the table and change nothing.
+  for (int32_t operation : {0, 5}) {
+    TTextJob job;
+    job.DetectedLineBreak = lbLF;
+    job.Text = "1\n";
+    job.SetCalculateCellsColumnsText("1");
+    job.CalculateCellsOperation = operation;
+    job.CalculateCellsOperand = 4;
+    job.ApplyCalculateCells();
+    EXPECT_EQ(job.Representation, trTable);
+    job.SetRepresentation(trText);
+    EXPECT_EQ(job.Text, "1\n") << operation;
+  }
 }
 
 TEST_F(TextJobTableOpsTest, CalculatedCellsUseTheSettingsDecimalSeparator) {

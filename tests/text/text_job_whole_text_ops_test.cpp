@@ -8,10 +8,6 @@
 
 namespace {
 
-void ExpectCases(TJobOperation operation, std::initializer_list<TJobCase> cases) {
-  for (const TJobCase& c : cases) EXPECT_EQ(RunJobOperation(operation, c.setup, c.input), c.expected) << c.name;
-}
-
 TEST(TextJobWholeTextOpsTest, ReplaceByEachKindOfMatch) {
   ExpectCases(&TTextJob::ApplyReplace, {
       {"exact", [](TTextJob& j) { j.ReplaceText = "abc"; j.ReplaceWith = "x"; }, "ABC abc Abc", "ABC x Abc"},
