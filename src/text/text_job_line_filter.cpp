@@ -1,6 +1,9 @@
 // The job's operations on the lines as a whole: filter, join and wrap, sort, number.
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "platform/utf8.h"
 #include "text/array_helpers.h"
@@ -23,18 +26,23 @@ void RemoveLinesIf(TStringArray& lines, Predicate remove) {
   lines.erase(std::remove_if(lines.begin(), lines.end(), remove), lines.end());
 }
 
-// Removes the lines at the given 0-based indexes, each once; others are skipped.
-void RemoveLinesAt(TStringArray& lines, const TIntegerArray& indexes) {
-  std::vector<bool> doomed(lines.size(), false);
-  for (int32_t index : indexes)
-    if (index >= 0 && static_cast<size_t>(index) < lines.size()) doomed[static_cast<size_t>(index)] = true;
+// Keeps the lines whose flag is set, in order.
+void KeepFlaggedLines(TStringArray& lines, const std::vector<bool>& keep) {
   size_t kept = 0;
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (doomed[i]) continue;
+    if (!keep[i]) continue;
     if (kept != i) lines[kept] = std::move(lines[i]);
     ++kept;
   }
   lines.resize(kept);
+}
+
+// Removes the lines at the given 0-based indexes, each once; others are skipped.
+void RemoveLinesAt(TStringArray& lines, const TIntegerArray& indexes) {
+  std::vector<bool> keep(lines.size(), true);
+  for (int32_t index : indexes)
+    if (index >= 0 && static_cast<size_t>(index) < lines.size()) keep[static_cast<size_t>(index)] = false;
+  KeepFlaggedLines(lines, keep);
 }
 
 bool IsBlankNonEmptyLine(const std::string& line) {
@@ -45,17 +53,20 @@ bool IsBlankNonEmptyLine(const std::string& line) {
 
 // The first occurrence of each line stays, in place.
 void KeepFirstOccurrences(TStringArray& lines) {
-  TStringArray kept;
-  for (std::string& line : lines)
-    if (std::find(kept.begin(), kept.end(), line) == kept.end()) kept.push_back(std::move(line));
-  lines = std::move(kept);
+  std::vector<bool> first(lines.size());
+  std::unordered_set<std::string_view> seen;
+  seen.reserve(lines.size());
+  for (size_t i = 0; i < lines.size(); ++i) first[i] = seen.insert(lines[i]).second;
+  KeepFlaggedLines(lines, first);
 }
 
-// One line of each text, in sorted order. The sort puts byte-identical lines next to
-// each other whatever case variants lie between them, so each run collapses to one.
+// One line of each text, in sorted order. The sort's order is total (equal keys go
+// by their bytes), so sorting the distinct lines gives what sorting them all and
+// keeping one of each run of identical lines gives, whatever case variants lie
+// between them, with far fewer lines to sort.
 void KeepOneOfEachSorted(TStringArray& lines) {
+  KeepFirstOccurrences(lines);
   SortStrings(lines);
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
 }
 
 int32_t DecimalDigits(size_t n) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
 
-#include "platform/case_mapping.h"
+#include "text/string_sort.h"
+#include "text/text_split.h"
 #include "support/job_operation.h"
 #include "text/text_job.h"
 #include "text/text_job_constants.h"
@@ -111,8 +113,11 @@ TEST(TextJobLineFilterTest, DuplicatesSeparatedByCaseVariantsAllGo) {
     EXPECT_EQ(std::set<std::string>(job.Lines.begin(), job.Lines.end()), distinct) << count;
     EXPECT_EQ(job.Lines.size(), distinct.size()) << count;
     if (count < 75) continue;
-    for (size_t i = 1; i < job.Lines.size(); ++i)
-      EXPECT_LE(UTF8UpperCase(job.Lines[i - 1]), UTF8UpperCase(job.Lines[i])) << count;
+    // What sorting every line and keeping one of each run of identical lines gives.
+    TStringArray sorted = SplitText("\n", text);
+    SortStrings(sorted);
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    EXPECT_EQ(job.Lines, sorted) << count;
   }
 }
 
