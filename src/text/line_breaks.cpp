@@ -48,7 +48,6 @@ TStringArray SplitByLineBreak(std::string_view text) { return SplitText(LineBrea
 int32_t CountLineBreaks(std::string_view text, TLineBreakKind kind) {
   const std::string characters = LineBreakText(kind);
   int32_t count = 0;
-  for (size_t hit = text.find(characters); hit != std::string_view::npos; hit = text.find(characters, hit + 1))
-    ++count;
+  for (size_t hit = text.find(characters); hit != std::string_view::npos; hit = text.find(characters, hit + 1)) ++count;
   return count;
 }

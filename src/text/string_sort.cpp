@@ -48,9 +48,8 @@ void ForEachPart(size_t count, size_t parts, const Work& work) {
 template <typename Less>
 void SortInParts(std::vector<SortEntry>& entries, size_t parts, const Less& less) {
   const size_t count = entries.size();
-  ForEachPart(count, parts, [&](size_t begin, size_t end) {
-    std::sort(entries.begin() + begin, entries.begin() + end, less);
-  });
+  ForEachPart(count, parts,
+              [&](size_t begin, size_t end) { std::sort(entries.begin() + begin, entries.begin() + end, less); });
   for (size_t width = 1; width < parts; width *= 2) {
     const size_t pairs = (parts + 2 * width - 1) / (2 * width);
     ForEachPart(pairs, pairs, [&](size_t pair, size_t) {
@@ -97,8 +96,7 @@ void SortByUpperCase(TStringArray& arr, bool descending) {
 }
 
 void SortByLineKey(TStringArray& arr, bool descending, bool trim_key, int32_t column, std::string_view delimiter) {
-  SortByKeys(arr, descending,
-             [&](const std::string& line) { return LineSortKey(line, trim_key, column, delimiter); });
+  SortByKeys(arr, descending, [&](const std::string& line) { return LineSortKey(line, trim_key, column, delimiter); });
 }
 
 }  // namespace

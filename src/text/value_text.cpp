@@ -20,9 +20,8 @@ std::string_view WithoutPlusSign(std::string_view text) {
 // The number text after the exchange of the first foreign separator, in the
 // '.' form from_chars reads; empty when the text holds a separator of the wrong kind.
 std::string ToParsableNumber(std::string text, char decimal_separator) {
-  const char foreign = decimal_separator == ',' ? '.' : ',';
-  const char native = decimal_separator == ',' ? ',' : decimal_separator;
-  if (size_t pos = text.find(foreign); pos != std::string::npos) text[pos] = native;
+  const bool comma_locale = decimal_separator == ',';
+  if (size_t pos = text.find(comma_locale ? '.' : ','); pos != std::string::npos) text[pos] = comma_locale ? ',' : '.';
   for (char& c : text) {
     if (c == decimal_separator) {
       c = '.';

@@ -28,8 +28,13 @@ TEST(DetectLineBreakKind, TakesTheFirstKindInTheFixedOrder) {
       {"a\nb\nc\r\nd", lbCRLF},
       {"a\rb\nc", lbLF},
       {"a\rb", lbCR},
-      {"a\x15" "b\x0c", lbNL},
-      {"a\x0c" "b\x0b" "c", lbFF},
+      {"a\x15"
+       "b\x0c",
+       lbNL},
+      {"a\x0c"
+       "b\x0b"
+       "c",
+       lbFF},
       {"a" + kNel + kLs, lbNEL},
       {"a" + kLs + "b" + kLs, lbLS},
       {kPs + "\x0b", lbPS},
@@ -52,8 +57,8 @@ TLineBreakKind DetectInUtf16(const std::string& text) {
 }
 
 TEST(DetectLineBreakKind, FindsWholeCharactersAsTheUtf16FormDoes) {
-  const std::string fragments[] = {"a", "\x0c", "\x0b", "\xc2", "\x85", "\xe2", "\x80", "\xa8", "\xa9",
-                                   "\xe0", "\xf0\x9f", "\xff", "\xc3\xa8"};
+  const std::string fragments[] = {"a",    "\x0c", "\x0b", "\xc2",     "\x85", "\xe2",    "\x80",
+                                   "\xa8", "\xa9", "\xe0", "\xf0\x9f", "\xff", "\xc3\xa8"};
   std::mt19937 random(7);
   for (int round = 0; round < 3000; ++round) {
     std::string text;
@@ -64,9 +69,9 @@ TEST(DetectLineBreakKind, FindsWholeCharactersAsTheUtf16FormDoes) {
 
 TEST(LineBreakText, GivesEachKindsCharactersAndCrLfOtherwise) {
   const std::pair<TLineBreakKind, std::string> cases[] = {
-      {lbCRLF, "\r\n"}, {lbLF, "\n"},   {lbCR, "\r"},   {lbNL, "\x15"},  {lbFF, "\x0c"},
-      {lbNEL, kNel},    {lbLS, kLs},    {lbPS, kPs},    {lbVT, "\x0b"},  {lbNone, "\r\n"},
-      {lbBinary, "\r\n"}, {lbAutoDetect, "\r\n"}, {lbKeep, "\r\n"}, {4, "\r\n"}, {99, "\r\n"}};
+      {lbCRLF, "\r\n"}, {lbLF, "\n"}, {lbCR, "\r"},   {lbNL, "\x15"},   {lbFF, "\x0c"},     {lbNEL, kNel},
+      {lbLS, kLs},      {lbPS, kPs},  {lbVT, "\x0b"}, {lbNone, "\r\n"}, {lbBinary, "\r\n"}, {lbAutoDetect, "\r\n"},
+      {lbKeep, "\r\n"}, {4, "\r\n"},  {99, "\r\n"}};
   for (const auto& [kind, text] : cases) EXPECT_EQ(LineBreakText(kind), text) << kind;
   EXPECT_EQ(LineBreakOfText(""), "\r\n");
   EXPECT_EQ(LineBreakOfText("a" + kLs), kLs);
@@ -77,7 +82,12 @@ TEST(SplitByLineBreak, CutsAtTheDetectedKindOnly) {
   EXPECT_THAT(SplitByLineBreak("no break"), ElementsAre("no break"));
   EXPECT_THAT(SplitByLineBreak("a" + kLs + "b" + kLs), ElementsAre("a", "b", ""));
   EXPECT_THAT(SplitByLineBreak("a\r\nb\nc\rd"), ElementsAre("a", "b\nc\rd"));
-  EXPECT_THAT(SplitByLineBreak("a\x0c" "b\x0b" "c"), ElementsAre("a", "b\x0b" "c"));
+  EXPECT_THAT(SplitByLineBreak("a\x0c"
+                               "b\x0b"
+                               "c"),
+              ElementsAre("a",
+                          "b\x0b"
+                          "c"));
 }
 
 TEST(CountLineBreaks, CountsTheKindsCharacters) {

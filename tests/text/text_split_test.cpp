@@ -47,8 +47,8 @@ TEST(SplitText, CutsAtEveryNonOverlappingOccurrence) {
       {"\r\n", "a\r\r\nb", {"a\r", "b"}},
       {"xx", "xxx", {"", "x"}},
       {"\r\n", "\r\n", {"", ""}},
-      {"aba", "xxab", {"xxab"}},       // ends with the separator's overlapping start
-      {"aba", "ababa", {"", "ba"}},    // occurrences never overlap
+      {"aba", "xxab", {"xxab"}},     // ends with the separator's overlapping start
+      {"aba", "ababa", {"", "ba"}},  // occurrences never overlap
       {"<->", "1<->2<-><->", {"1", "2", "", ""}},
       {kLineSeparator, "a" + kLineSeparator + "\0b"s, {"a", "\0b"s}},
       {"", "whole", {"whole"}},
@@ -59,17 +59,41 @@ TEST(SplitText, CutsAtEveryNonOverlappingOccurrence) {
 // Texts built from fragments of the separators, NUL and bytes that are not
 // valid UTF-8, so that near-misses and invalid sequences meet every scan.
 std::string RandomText(std::mt19937& random, size_t min_length) {
-  const std::string fragments[] = {"a", "\r", "\n", "\0"s, "\xe2", "\x80", "\xa8", "\xa9", kLineSeparator,
-                                   "\xe2\x80\xa9", "\xc2\x85", "\x85", "\xff", "\xf0\x9f\x98\x80", ",", "xx"};
+  const std::string fragments[] = {"a",
+                                   "\r",
+                                   "\n",
+                                   "\0"s,
+                                   "\xe2",
+                                   "\x80",
+                                   "\xa8",
+                                   "\xa9",
+                                   kLineSeparator,
+                                   "\xe2\x80\xa9",
+                                   "\xc2\x85",
+                                   "\x85",
+                                   "\xff",
+                                   "\xf0\x9f\x98\x80",
+                                   ",",
+                                   "xx"};
   std::string text;
   while (text.size() < min_length || random() % 8 != 0) text += fragments[random() % std::size(fragments)];
   return text;
 }
 
 TEST(SplitText, AllScansGiveThePiecesOfTheDefinition) {
-  const std::string separators[] = {",", "\n", "\0"s, "\r\n", "xx", "\xe2\x80",
-                                    kLineSeparator, "\xc2\x85", kLineSeparator + kLineSeparator,
-                                    "a" + kLineSeparator, "\xf0\x9f\x98\x80" "a", "\xc2\x85\xe2\x80\xa9"};
+  const std::string separators[] = {",",
+                                    "\n",
+                                    "\0"s,
+                                    "\r\n",
+                                    "xx",
+                                    "\xe2\x80",
+                                    kLineSeparator,
+                                    "\xc2\x85",
+                                    kLineSeparator + kLineSeparator,
+                                    "a" + kLineSeparator,
+                                    "\xf0\x9f\x98\x80"
+                                    "a",
+                                    "\xc2\x85\xe2\x80\xa9"};
   std::mt19937 random(2024);
   for (int round = 0; round < 300; ++round) {
     const std::string text = RandomText(random, round % 50 == 0 ? 21000 : 0);
@@ -168,13 +192,8 @@ TEST(SplitIntPair, NeedsTwoIntegersAroundTheFirstSeparator) {
     int32_t a, b;
   };
   const Case cases[] = {
-      {"3-5", "-", true, 3, 5},
-      {" 9 - 7 ", "-", true, 9, 7},
-      {"1..-2", "..", true, 1, -2},
-      {"-5", "-", false, 0, 0},
-      {"3-x", "-", false, 0, 0},
-      {"35", "-", false, 0, 0},
-      {"1-2-3", "-", false, 0, 0},
+      {"3-5", "-", true, 3, 5},  {" 9 - 7 ", "-", true, 9, 7}, {"1..-2", "..", true, 1, -2}, {"-5", "-", false, 0, 0},
+      {"3-x", "-", false, 0, 0}, {"35", "-", false, 0, 0},     {"1-2-3", "-", false, 0, 0},
   };
   for (const Case& c : cases) {
     int32_t a = 11;

@@ -19,7 +19,14 @@ TEST(Trim, RemovesBytesUpToSpaceAtTheChosenEnds) {
       {" a b ", "a b", "a b ", " a b"},
       {control_run + "x" + control_run, "x", "x" + control_run, control_run + "x"},
       // 0x7F and bytes above 0x80 (such as NBSP's C2 A0) are no blanks.
-      {"\x7f" "a\xc2\xa0", "\x7f" "a\xc2\xa0", "\x7f" "a\xc2\xa0", "\x7f" "a\xc2\xa0"},
+      {"\x7f"
+       "a\xc2\xa0",
+       "\x7f"
+       "a\xc2\xa0",
+       "\x7f"
+       "a\xc2\xa0",
+       "\x7f"
+       "a\xc2\xa0"},
   };
   for (const TrimCase& c : cases) {
     EXPECT_EQ(Trim(c.text), c.both) << c.text;
