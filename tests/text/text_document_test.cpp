@@ -98,6 +98,11 @@ TEST(TextDocumentTest, DeepAndLongInputsNeedNoRecursion) {
   EXPECT_EQ(DocumentItemCount(document.Items), 200000);
   DocumentItemsOpD(document.Items, "b");
   EXPECT_EQ(document.SaveText(), "");
+  // Open quotes: each tag would otherwise be scanned to the end of the text.
+  std::string quotes;
+  for (int i = 0; i < 100000; ++i) quotes += i % 3 ? "<a x='" : "<b y=\"";
+  document.LoadText(quotes);
+  EXPECT_EQ(document.SaveText(), quotes);
 }
 
 }  // namespace
