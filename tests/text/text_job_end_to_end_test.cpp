@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,12 @@ const std::vector<TEncoding>& Encodings() {
   return encodings;
 }
 
+const TEncoding& EncodingOf(TCodePageId code_page) {
+  for (const TEncoding& encoding : Encodings())
+    if (encoding.code_page == code_page) return encoding;
+  throw std::invalid_argument("no such encoding in the table");
+}
+
 bool IsUtf7(TCodePageId code_page) { return code_page == cpUtf7 || code_page == cpUtf7NoBom; }
 
 const std::vector<TLineBreakKind> kInputBreaks = {lbCRLF, lbLF, lbCR};
@@ -75,7 +82,19 @@ struct TConversion {
   const TEncoding* target;  // nullptr: same as input
   TBomMode bom_mode;
   TLineBreakKind output_break;
+  bool detect = false;  // the input's code page left to detection
 };
+
+// Detection tells these apart from their BOM or their content.
+bool IsDetectable(const TEncoding& source, bool source_bom) {
+  return source_bom || source.code_page == cpUtf8 || source.code_page == cpAscii;
+}
+
+// "Same as input" after detection: a UTF-8 BOM is detected as UTF-8 with BOM.
+const TEncoding& SameAsInput(const TEncoding& source, bool source_bom, bool detect) {
+  if (detect && source_bom && source.code_page == cpUtf8) return EncodingOf(cpUtf8Bom);
+  return source;
+}
 
 class JobEndToEndTest : public testing::Test {
  protected:
@@ -83,7 +102,7 @@ class JobEndToEndTest : public testing::Test {
   void TearDown() override { SetAnsiCodePage(0); }
 
   void Check(const TConversion& c) {
-    const TEncoding& target = c.target ? *c.target : *c.source;
+    const TEncoding& target = c.target ? *c.target : SameAsInput(*c.source, c.source_bom, c.detect);
     const std::string characters = CommonCharacters(*c.source, target);
     const std::string loaded = Lines(characters, c.input_break);
     const std::string expected =
@@ -92,7 +111,7 @@ class JobEndToEndTest : public testing::Test {
     WriteBytes(folder / "in.txt", input);
 
     TTextJob job;
-    job.InputCodePage = c.source->code_page;
+    job.InputCodePage = c.detect ? cpAutoDetect : c.source->code_page;
     job.OutputCodePage = c.target ? c.target->code_page : cpSameAsInput;
     job.BomMode = c.bom_mode;
     job.OutputLineBreakKind = c.output_break;
@@ -105,7 +124,7 @@ class JobEndToEndTest : public testing::Test {
                                                                                                   : true));
     const std::string trace = std::string(c.source->iconv_name) + (c.source_bom ? "+bom" : "") + " " +
                               std::to_string(c.input_break) + " -> " + std::to_string(target.code_page) +
-                              " bom mode " + std::to_string(c.bom_mode) + " " + std::to_string(c.output_break);
+                              " bom mode " + std::to_string(c.bom_mode) + " " + std::to_string(c.output_break) + (c.detect ? " detected" : "");
     const bool changed = c.target || c.bom_mode != bmAsInput || expected != loaded;
     EXPECT_EQ(status, changed ? jsWritten : jsUnchanged) << trace;
     if (IsUtf7(target.code_page)) {
@@ -123,7 +142,8 @@ class JobEndToEndTest : public testing::Test {
 };
 
 // Every source and its BOM states, to every target and "same as input", in every BOM
-// mode; the line-break pairs turn with each conversion so that all of them occur.
+// mode; the line-break pairs turn with each conversion so that all of them occur, and
+// every other conversion of a detectable input leaves its code page to detection.
 TEST_F(JobEndToEndTest, EveryEncodingToEveryEncoding) {
   size_t turn = 0;
   for (const TEncoding& source : Encodings()) {
@@ -136,7 +156,8 @@ TEST_F(JobEndToEndTest, EveryEncodingToEveryEncoding) {
           const TLineBreakKind input_break = kInputBreaks[turn % kInputBreaks.size()];
           const TLineBreakKind output_break = kOutputBreaks[(turn / kInputBreaks.size()) % kOutputBreaks.size()];
           ++turn;
-          Check({&source, source_bom, input_break, target, bom_mode, output_break});
+          const bool detect = IsDetectable(source, source_bom) && turn % 2 == 0;
+          Check({&source, source_bom, input_break, target, bom_mode, output_break, detect});
           if (HasFailure()) return;
         }
       }
@@ -145,8 +166,8 @@ TEST_F(JobEndToEndTest, EveryEncodingToEveryEncoding) {
 }
 
 TEST_F(JobEndToEndTest, EveryLineBreakPair) {
-  const TEncoding& utf16 = Encodings()[10];
-  const TEncoding& cp1250 = Encodings()[2];
+  const TEncoding& utf16 = EncodingOf(cpUtf16LE);
+  const TEncoding& cp1250 = EncodingOf(cpWindows1250);
   for (TLineBreakKind input_break : kInputBreaks)
     for (TLineBreakKind output_break : kOutputBreaks) {
       Check({&utf16, true, input_break, &cp1250, bmAsInput, output_break});
