@@ -55,7 +55,8 @@ constexpr double kEndDay = 2958466;
 
 TDayAndTime SplitDateTime(TDateTime value) {
   if (!std::isfinite(value)) return {0, 0};
-  value = std::clamp(value, kFirstDay, kEndDay - 1.0 / kMsPerDay);
+  // The first day's time of day lies below its day number.
+  value = std::clamp(value, kFirstDay - 1 + 1.0 / kMsPerDay, kEndDay - 1.0 / kMsPerDay);
   double whole = std::trunc(value);
   TDayAndTime result{static_cast<int64_t>(whole), std::llround(std::fabs(value - whole) * kMsPerDay)};
   if (result.ms >= kMsPerDay) {
@@ -248,6 +249,8 @@ TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
   return value;
 }
 
+TDateTime ComposeDateTime(TDateTime date, TDateTime time) { return date < 0 ? date - time : date + time; }
+
 TDateParts DecodeDate(TDateTime value) { return CivilFromDays(SplitDateTime(value).day - kUnixEpochDay); }
 
 TTimeParts DecodeTime(TDateTime value) {
@@ -267,8 +270,8 @@ TDateTime Now() {
   clock_gettime(CLOCK_REALTIME, &now);
   tm local{};
   localtime_r(&now.tv_sec, &local);
-  return EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday) +
-         EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(now.tv_nsec / 1000000));
+  return ComposeDateTime(EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
+                         EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(now.tv_nsec / 1000000)));
 }
 
 std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& settings) {

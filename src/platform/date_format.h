@@ -36,6 +36,10 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime&
 TDateTime EncodeDate(int year, int month, int day);
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond);
 
+// A date plus a time of day. Before day 0 the time counts away from zero, as
+// DecodeDate and DecodeTime read it, so that the sum decodes to the same parts.
+TDateTime ComposeDateTime(TDateTime date, TDateTime time);
+
 TDateParts DecodeDate(TDateTime value);
 TTimeParts DecodeTime(TDateTime value);
 // 1 for Sunday .. 7 for Saturday.

@@ -191,8 +191,14 @@ inline bool NextEightAreAscii(const char* p) {
 }
 
 size_t Utf8SizeOf(const TUtf8Forms& forms, std::string_view bytes) {
-  size_t size = 0;
-  for (unsigned char b : bytes) size += forms.length[b];
+  size_t size = bytes.size();
+  for (size_t i = 0; i < bytes.size();) {
+    if (bytes.size() - i >= 8 && NextEightAreAscii(bytes.data() + i)) {
+      i += 8;
+      continue;
+    }
+    size += forms.length[static_cast<unsigned char>(bytes[i++])] - 1u;
+  }
   return size;
 }
 

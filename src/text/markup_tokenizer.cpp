@@ -65,6 +65,14 @@ size_t EndAfter(std::string_view text, size_t from, std::string_view closer) {
   return hit == npos ? text.size() : hit + closer.size();
 }
 
+// End of a tag or declaration at lt; one that never ends makes the rest of the text
+// text, as nothing after it can be markup outside its open quote.
+size_t TagEndOrTextEnd(std::string_view text, size_t lt, TMarkupPartKind tag_kind, TMarkupPartKind& kind) {
+  const size_t end = FindTagEnd(text, lt);
+  kind = end == npos ? TMarkupPartKind::mpText : tag_kind;
+  return end == npos ? text.size() : end;
+}
+
 // Recognises the part at a '<'; npos when the '<' starts no markup and is text.
 size_t FindPartEnd(std::string_view text, size_t lt, TMarkupPartKind& kind) {
   const std::string_view rest = text.substr(lt);
@@ -77,22 +85,15 @@ size_t FindPartEnd(std::string_view text, size_t lt, TMarkupPartKind& kind) {
     return EndAfter(text, lt + kCDataOpen.size(), kCDataClose);
   }
   if (rest.starts_with("<?")) {
-    kind = TMarkupPartKind::mpDeclaration;
     const size_t end = text.find("?>", lt + 2);
-    return end == npos ? FindTagEnd(text, lt) : end + 2;
-  }
-  if (rest.starts_with("<!")) {
+    if (end == npos) return TagEndOrTextEnd(text, lt, TMarkupPartKind::mpDeclaration, kind);
     kind = TMarkupPartKind::mpDeclaration;
-    return FindTagEnd(text, lt);
+    return end + 2;
   }
-  if (rest.starts_with("</") && rest.size() > 2 && IsNameStart(rest[2])) {
-    kind = TMarkupPartKind::mpEndTag;
-    return FindTagEnd(text, lt);
-  }
-  if (rest.size() > 1 && IsNameStart(rest[1])) {
-    kind = TMarkupPartKind::mpStartTag;
-    return FindTagEnd(text, lt);
-  }
+  if (rest.starts_with("<!")) return TagEndOrTextEnd(text, lt, TMarkupPartKind::mpDeclaration, kind);
+  if (rest.starts_with("</") && rest.size() > 2 && IsNameStart(rest[2]))
+    return TagEndOrTextEnd(text, lt, TMarkupPartKind::mpEndTag, kind);
+  if (rest.size() > 1 && IsNameStart(rest[1])) return TagEndOrTextEnd(text, lt, TMarkupPartKind::mpStartTag, kind);
   return npos;
 }
 

@@ -2,8 +2,9 @@
 // Regular-expression operations on UTF-8 texts. Each call picks the engine variant
 // from its expression (see NeedsWideRegex): the single-byte variant works on the
 // UTF-8 bytes and counts positions in bytes, the UTF-16 variant works on the text
-// converted to UTF-16 and counts UTF-16 units. An expression the engine cannot use
-// raises ERegexError (platform/regex_engine.h).
+// converted to UTF-16 and counts UTF-16 units. In both, text outside the matches
+// comes back byte for byte, invalid UTF-8 included. An expression the engine cannot
+// use raises ERegexError (platform/regex_engine.h).
 #include <cstddef>
 #include <string>
 #include <string_view>

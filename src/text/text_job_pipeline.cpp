@@ -23,6 +23,16 @@ std::string TrimmedAsAsked(std::string_view text, bool left, bool right) {
   return std::string(text);
 }
 
+TStringArray PiecesAtSeparator(std::string_view text, const std::string& separator, bool keep_at_start,
+                               bool keep_at_end) {
+  TStringArray pieces = SplitText(separator, text);
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    if (keep_at_start && i > 0) pieces[i].insert(0, separator);
+    if (keep_at_end && i + 1 < pieces.size()) pieces[i] += separator;
+  }
+  return pieces;
+}
+
 }  // namespace
 
 bool TTextJob::RunOperations() {
@@ -133,20 +143,6 @@ bool TTextJob::MayWriteSplitPiece(const std::string& piece_name) const {
   if (!FileName.empty() && std::filesystem::equivalent(piece_name, FileName, error)) return false;
   return !ConfirmOverwrite || ConfirmOverwrite(piece_name);
 }
-
-namespace {
-
-TStringArray PiecesAtSeparator(std::string_view text, const std::string& separator, bool keep_at_start,
-                               bool keep_at_end) {
-  TStringArray pieces = SplitText(separator, text);
-  for (size_t i = 0; i < pieces.size(); ++i) {
-    if (keep_at_start && i > 0) pieces[i].insert(0, separator);
-    if (keep_at_end && i + 1 < pieces.size()) pieces[i] += separator;
-  }
-  return pieces;
-}
-
-}  // namespace
 
 TJobStatus TTextJob::SaveSplit(const std::string& out_name, TCodePageId code_page, bool with_bom) {
   SetRepresentation(trText);

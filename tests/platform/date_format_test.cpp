@@ -22,7 +22,7 @@ TFormatSettings TestSettings() {
 }
 
 TDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int ms = 0) {
-  return EncodeDate(year, month, day) + EncodeTime(hour, minute, second, ms);
+  return ComposeDateTime(EncodeDate(year, month, day), EncodeTime(hour, minute, second, ms));
 }
 
 }  // namespace
@@ -47,6 +47,8 @@ TEST(DateEncoding, DayNumbersAgreeWithTheStandardCalendar) {
 }
 
 TEST(DateEncoding, TimeOfDayBeforeDayZeroCountsAwayFromZero) {
+  EXPECT_EQ(ComposeDateTime(EncodeDate(1899, 12, 29), EncodeTime(6, 0, 0, 0)), -1.25);
+  EXPECT_EQ(ComposeDateTime(EncodeDate(1899, 12, 31), EncodeTime(6, 0, 0, 0)), 1.25);
   TDateParts d = DecodeDate(-1.25);
   TTimeParts t = DecodeTime(-1.25);
   EXPECT_EQ(d.Year, 1899);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,27 @@ TEST(CsvCodecTest, WrittenCellsReadBackUnchanged) {
   for (const char* line_break : {"\r\n", "\n", "\r"}) {
     const TCsvCodec codec(line_break, ",", "\"", false);
     EXPECT_EQ(codec.ParseText(codec.WriteRows(rows)), rows) << testing::PrintToString(line_break);
+  }
+}
+
+TEST(CsvCodecTest, GeneratedTablesReadBackUnchanged) {
+  const char* const kPieces[] = {"a", ",", "\"", "\r", "\n", "\r\n", " ", "\xC3\xA9", ";"};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<size_t> pick(0, std::size(kPieces) - 1);
+  std::uniform_int_distribution<int> count(0, 4);
+  for (int round = 0; round < 500; ++round) {
+    TStringRows rows(1 + round % 5);
+    for (TStringArray& row : rows) {
+      row.resize(1 + count(random));
+      for (std::string& cell : row)
+        for (int n = count(random); n > 0; --n) cell += kPieces[pick(random)];
+      // A row of one empty cell is an empty line, which reading drops.
+      if (row.size() == 1 && row[0].empty()) row[0] = "x";
+    }
+    for (const char* line_break : {"\r\n", "\n", "\r"}) {
+      const TCsvCodec codec(line_break, ",", "\"", round % 7 == 0);
+      ASSERT_EQ(codec.ParseText(codec.WriteRows(rows)), rows) << testing::PrintToString(codec.WriteRows(rows));
+    }
   }
 }
 

@@ -57,6 +57,13 @@ TEST(RegexReplaceAll, InvalidUtf8IsKeptAndNeverSplit) {
   const std::string text = "a\xFF" "b\xE2\x82" "c";
   EXPECT_EQ(RegexReplaceAll(text, "[a-c]", "x"), "x\xFF" "x\xE2\x82" "x");
   EXPECT_EQ(RegexReplaceAll(text, ".", ""), "\xFF\xE2\x82");
+  // The UTF-16 variant matches on a converted copy, yet the bytes outside matches stay.
+  EXPECT_EQ(RegexReplaceAll(text, "\xC3\xA9", "e"), text);
+  EXPECT_EQ(RegexReplaceAll("\xFF\xC3\xA9\xF0\x9F\x98\x80\xE2\x82" "b", "\xC3\xA9|b", "[$0]"),
+            "\xFF[\xC3\xA9]\xF0\x9F\x98\x80\xE2\x82[b]");
+  TStringArray pieces;
+  RegexSplit(pieces, "\xC3\xA9", "\xFF\xC3\xA9\xE2\x82", false, false);
+  EXPECT_EQ(pieces, (TStringArray{"\xFF", "\xE2\x82"}));
   // Whatever the variant, the result of a valid replacement on valid text stays valid.
   EXPECT_TRUE(IsValidUtf8(RegexReplaceAll("\xC3\xA9t\xC3\xA9", "", "\xC3\xA9")));
 }

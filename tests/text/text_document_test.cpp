@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -39,6 +40,23 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTripCase{"<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e \"v\">]><x>&e;</x>", 1},
                     RoundTripCase{"<script>if (a < b && c > d) document.write('<p>')</script><br><img/>", 3},
                     RoundTripCase{"<STYLE>p>a{}</style ><P>X</p>", 2}, RoundTripCase{std::string("<p>\xff\xfe\0<b>", 9), 2}));
+
+TEST(TextDocumentTest, GeneratedMarkupFragmentsComeBackByteForByte) {
+  const char* const kFragments[] = {"<", ">", "</", "/>", "<!--", "-->", "<![CDATA[", "]]>", "<?", "?>", "<!", "p",
+                                    "script", "style", " ", "=", "'", "\"", "[", "]", "\n", "&amp;", "x"};
+  std::mt19937 random(42);
+  std::uniform_int_distribution<size_t> pick(0, std::size(kFragments) - 1);
+  for (int round = 0; round < 2000; ++round) {
+    std::string text;
+    for (int n = round % 40; n > 0; --n) text += kFragments[pick(random)];
+    TTextDocument document;
+    document.LoadText(text);
+    ASSERT_EQ(document.SaveText(), text);
+    DocumentItemsOpD(document.Items, "p");
+    DocumentOpE(document, "", true);
+    EXPECT_LE(document.SaveText().size(), text.size());
+  }
+}
 
 TEST(TextDocumentTest, SelectAllKeepsTheTextWithoutMarkup) {
   EXPECT_EQ(Loaded("<p>a &amp; <b>b</b><!--c--><![CDATA[<d>]]><script>e</script></p>f",
@@ -98,6 +116,11 @@ TEST(TextDocumentTest, DeepAndLongInputsNeedNoRecursion) {
   EXPECT_EQ(DocumentItemCount(document.Items), 200000);
   DocumentItemsOpD(document.Items, "b");
   EXPECT_EQ(document.SaveText(), "");
+  // Open quotes: each tag would otherwise be scanned to the end of the text.
+  std::string quotes;
+  for (int i = 0; i < 100000; ++i) quotes += i % 3 ? "<a x='" : "<b y=\"";
+  document.LoadText(quotes);
+  EXPECT_EQ(document.SaveText(), quotes);
 }
 
 }  // namespace

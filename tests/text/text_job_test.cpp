@@ -47,6 +47,19 @@ TEST_F(TextJobTest, BinaryAndVeryLongInputsComeBackByteForByte) {
   EXPECT_EQ(Output(), long_line + "\n" + long_line);
 }
 
+TEST_F(TextJobTest, InputsThatDecodeBadlyStillGiveAStatusAndAWholeFile) {
+  const std::string odd_utf16("\xFF\xFEh\0\x00\xD8i", 7);  // lone surrogate, cut-off unit
+  const std::string bad_utf8 = "ok \xC3 \xE2\x82 \xF0\x9F\x98 \xFF end";
+  for (TCodePageId output : {cpUtf16BE, cpUtf8, cpUtf32LE, cpWindows1251}) {
+    job.OutputCodePage = output;
+    for (const auto& [bytes, input] : {std::pair{odd_utf16, cpUtf16LE}, std::pair{bad_utf8, cpUtf8}}) {
+      job.InputCodePage = input;
+      EXPECT_EQ(Convert(bytes), jsWritten) << output;
+      EXPECT_FALSE(Output().empty());
+    }
+  }
+}
+
 TEST_F(TextJobTest, MissingInputIsNotLoaded) { EXPECT_FALSE(job.LoadFile(folder / "missing.txt")); }
 
 TEST_F(TextJobTest, ChosenEncodingCountsAsChangeEvenForEqualBytes) {
@@ -253,6 +266,21 @@ TEST_F(TextJobTest, AppendModeTrimsTheInputAndRunsNothingWhenAskedNot) {
   AddStep(trText, esAppend, "!");
   EXPECT_EQ(Convert("\r\n\r\n  text  \r\nmore  "), jsWritten);
   EXPECT_EQ(Output(), "text  \r\nmore");
+}
+
+TEST_F(TextJobTest, AppendedInputsAreSeparatedByABreakTheConversionTurnsToo) {
+  job.DetectedLineBreak = lbLF;
+  job.OutputLineBreakKind = lbCRLF;
+  job.AppendUseSeparator = true;
+  job.AppendSeparator = "--\n";
+  job.Text = "a";
+  job.AppendInput("  b  ");
+  ASSERT_TRUE(job.RunOperations());
+  EXPECT_EQ(job.Text, "a\r\n--\r\nb");
+  job.RunOnJoinedText = false;
+  job.Text = "a";
+  job.AppendInput("b");
+  EXPECT_EQ(job.Text, "a\r\n--\nb");
 }
 
 }  // namespace
