@@ -1,0 +1,30 @@
+#pragma once
+// The text-file layer: encoding detection, reading any supported encoding into UTF-8,
+// and writing UTF-8 text in a chosen encoding with or without a byte-order mark.
+#include <string>
+#include <string_view>
+
+#include "text/text_types.h"
+
+// The encoding of a file from its BOM or its content; with mark_bom, cpBomMarker is added
+// when a BOM was found. A missing file gives cpAscii.
+TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom);
+// DetectFileEncoding with the BOM marker split off. Always true.
+bool DetectFileCodePage(const std::string& file_name, TCodePageId& code_page, bool& has_bom);
+
+// The file's text in UTF-8, read as the given code page (its BOM skipped); empty when missing.
+std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page);
+// The file read in its detected encoding; empty when missing.
+std::string LoadTextFile(const std::string& file_name);
+
+// False when the file cannot be created, replaced or appended to; an existing file is
+// replaced only once the new one is complete.
+bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
+                   bool append);
+
+void SwapUtf16Bytes(std::u16string& text);
+
+// The same work on bytes in memory.
+TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom);
+std::string DecodeText(std::string_view bytes, TCodePageId code_page);
+std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom);
