@@ -2,17 +2,12 @@
 // bytes. Text that came from valid UTF-16 survives our encoder and decoder.
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "fuzz_support.h"
 #include "text/utf7.h"
 
 namespace {
-
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
 
 // The input's bytes taken as 16-bit units, with unpaired surrogates dropped.
 std::u16string ValidUtf16(const uint8_t* data, size_t size) {
@@ -39,11 +34,10 @@ std::u16string ValidUtf16(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const std::u16string decoded = Utf7Decode(bytes);
-  Require(decoded.size() <= bytes.size());
+  const std::string_view bytes = BytesOf(data, size);
+  Require(Utf7Decode(bytes).size() <= bytes.size(), "no more units than bytes");
 
   const std::u16string text = ValidUtf16(data, size);
-  Require(Utf7Decode(Utf7Encode(text)) == text);
+  Require(Utf7Decode(Utf7Encode(text)) == text, "valid UTF-16 round trips");
   return 0;
 }
