@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 namespace {
 
 inline bool IsContinuation(unsigned char b) { return (b & 0xC0) == 0x80; }
@@ -170,7 +174,9 @@ std::string Utf16ToUtf8(std::u16string_view text) {
   return out;
 }
 
-bool IsValidUtf8(std::string_view text) {
+namespace {
+
+bool IsValidUtf8Scalar(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -187,6 +193,121 @@ bool IsValidUtf8(std::string_view text) {
     i += static_cast<size_t>(length);
   }
   return true;
+}
+
+#if defined(__x86_64__)
+// Validation by table lookups on 32 bytes at a time (the Keiser-Lemire method): each byte
+// pair (previous, current) is classified by three nibble lookups whose AND is non-zero
+// exactly where the pair is malformed; the third and fourth bytes of long sequences are
+// checked against the lead bytes two and three places back.
+namespace avx2 {
+
+constexpr uint8_t kTooShort = 1 << 0;
+constexpr uint8_t kTooLong = 1 << 1;
+constexpr uint8_t kOverlong3 = 1 << 2;
+constexpr uint8_t kTooLarge = 1 << 3;
+constexpr uint8_t kSurrogate = 1 << 4;
+constexpr uint8_t kOverlong2 = 1 << 5;
+constexpr uint8_t kTooLarge1000 = 1 << 6;
+constexpr uint8_t kOverlong4 = 1 << 6;
+constexpr uint8_t kTwoConts = 1 << 7;
+constexpr uint8_t kCarry = kTooShort | kTooLong | kTwoConts;
+
+__attribute__((target("avx2"))) inline __m256i Table(const uint8_t (&t)[16]) {
+  const __m128i half = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t));
+  return _mm256_broadcastsi128_si256(half);
+}
+
+__attribute__((target("avx2"))) inline __m256i HighNibbles(__m256i v) {
+  return _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(0x0F));
+}
+
+// The bytes of `input` shifted back by N, the gap filled from the end of `previous`.
+template <int N>
+__attribute__((target("avx2"))) inline __m256i Previous(__m256i input, __m256i previous) {
+  return _mm256_alignr_epi8(input, _mm256_permute2x128_si256(previous, input, 0x21), 16 - N);
+}
+
+constexpr uint8_t kByte1High[16] = {
+    kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong, kTooLong,
+    kTwoConts, kTwoConts, kTwoConts, kTwoConts,
+    kTooShort | kOverlong2, kTooShort, kTooShort | kOverlong3 | kSurrogate,
+    kTooShort | kTooLarge | kTooLarge1000 | kOverlong4};
+constexpr uint8_t kByte1Low[16] = {
+    kCarry | kOverlong3 | kOverlong2 | kOverlong4, kCarry | kOverlong2, kCarry, kCarry,
+    kCarry | kTooLarge, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000 | kSurrogate, kCarry | kTooLarge | kTooLarge1000,
+    kCarry | kTooLarge | kTooLarge1000};
+constexpr uint8_t kByte2High[16] = {
+    kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort, kTooShort,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge1000 | kOverlong4,
+    kTooLong | kOverlong2 | kTwoConts | kOverlong3 | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooLong | kOverlong2 | kTwoConts | kSurrogate | kTooLarge,
+    kTooShort, kTooShort, kTooShort, kTooShort};
+
+struct Checker {
+  __m256i error;
+  __m256i previous;
+  __m256i previous_incomplete;
+
+  __attribute__((target("avx2"))) Checker()
+      : error(_mm256_setzero_si256()), previous(_mm256_setzero_si256()), previous_incomplete(_mm256_setzero_si256()) {}
+
+  __attribute__((target("avx2"))) void Check(__m256i input) {
+    if (_mm256_movemask_epi8(input) == 0) {
+      error = _mm256_or_si256(error, previous_incomplete);
+      previous = input;
+      previous_incomplete = _mm256_setzero_si256();
+      return;
+    }
+    const __m256i prev1 = Previous<1>(input, previous);
+    const __m256i special = _mm256_and_si256(
+        _mm256_and_si256(_mm256_shuffle_epi8(Table(kByte1High), HighNibbles(prev1)),
+                         _mm256_shuffle_epi8(Table(kByte1Low), _mm256_and_si256(prev1, _mm256_set1_epi8(0x0F)))),
+        _mm256_shuffle_epi8(Table(kByte2High), HighNibbles(input)));
+    const __m256i third = _mm256_subs_epu8(Previous<2>(input, previous), _mm256_set1_epi8(0xE0 - 0x80));
+    const __m256i fourth = _mm256_subs_epu8(Previous<3>(input, previous), _mm256_set1_epi8(char(0xF0 - 0x80)));
+    const __m256i must_continue = _mm256_and_si256(_mm256_or_si256(third, fourth), _mm256_set1_epi8(char(0x80)));
+    error = _mm256_or_si256(error, _mm256_xor_si256(must_continue, special));
+    // The last three bytes may start a sequence that the next block must finish.
+    const __m256i limits = _mm256_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                            -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, char(0xEF), char(0xDF), char(0xBF));
+    previous_incomplete = _mm256_subs_epu8(input, limits);
+    previous = input;
+  }
+};
+
+__attribute__((target("avx2"))) bool IsValidUtf8(std::string_view text) {
+  Checker checker;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  for (; end - p >= 32; p += 32) {
+    checker.Check(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)));
+    // Leave early on the first bad block, as the byte walk would.
+    if ((reinterpret_cast<uintptr_t>(p) & 0xFFF) < 32 && !_mm256_testz_si256(checker.error, checker.error)) return false;
+  }
+  // The tail, padded with zero bytes: a cut-off sequence then meets a byte that is no continuation.
+  alignas(32) char tail[32] = {};
+  std::memcpy(tail, p, static_cast<size_t>(end - p));
+  checker.Check(_mm256_load_si256(reinterpret_cast<const __m256i*>(tail)));
+  checker.error = _mm256_or_si256(checker.error, checker.previous_incomplete);
+  return _mm256_testz_si256(checker.error, checker.error);
+}
+
+}  // namespace avx2
+#endif
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view text) {
+#if defined(__x86_64__)
+  static const bool has_avx2 = __builtin_cpu_supports("avx2");
+  if (has_avx2) return avx2::IsValidUtf8(text);
+#endif
+  return IsValidUtf8Scalar(text);
 }
 
 size_t Utf8Length(std::string_view text) {

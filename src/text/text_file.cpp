@@ -91,54 +91,157 @@ std::string_view WithoutPrefix(std::string_view bytes, std::string_view prefix) 
   return bytes;
 }
 
-bool HostIsBigEndian() { return std::endian::native == std::endian::big; }
-
-std::u16string Utf16FromBytes(std::string_view bytes, bool big_endian) {
-  std::u16string units(bytes.size() / 2, u'\0');
-  std::memcpy(units.data(), bytes.data(), units.size() * 2);
-  if (big_endian != HostIsBigEndian()) SwapUtf16Bytes(units);
-  return units;
+// Unit `index` of a UTF-16 byte text.
+template <bool kBigEndian>
+inline uint32_t Utf16UnitAt(const unsigned char* p, size_t index) {
+  p += 2 * index;
+  return kBigEndian ? uint32_t{p[0]} << 8 | p[1] : uint32_t{p[1]} << 8 | p[0];
 }
 
-std::string BytesFromUtf16(std::u16string units, bool big_endian) {
-  if (big_endian != HostIsBigEndian()) SwapUtf16Bytes(units);
-  return std::string(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+template <bool kBigEndian>
+inline uint32_t Utf32UnitAt(const unsigned char* p, size_t index) {
+  p += 4 * index;
+  if (kBigEndian) return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
+  return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+}
+
+inline bool IsSurrogate(uint32_t unit) { return unit - 0xD800 < 0x800; }
+inline bool IsHighSurrogate(uint32_t unit) { return unit - 0xD800 < 0x400; }
+inline bool IsLowSurrogate(uint32_t unit) { return unit - 0xDC00 < 0x400; }
+inline bool IsScalarValue(uint32_t value) { return value <= 0x10FFFF && !IsSurrogate(value); }
+
+inline size_t Utf8SizeOf(uint32_t code_point) {
+  return 1 + (code_point >= 0x80) + (code_point >= 0x800) + (code_point >= 0x10000);
+}
+
+// Stores the UTF-8 form of a scalar value and gives the bytes stored.
+inline size_t PutUtf8(char* dst, uint32_t cp) {
+  if (cp < 0x80) {
+    dst[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    dst[0] = static_cast<char>(0xC0 | (cp >> 6));
+    dst[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    dst[0] = static_cast<char>(0xE0 | (cp >> 12));
+    dst[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    dst[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  dst[0] = static_cast<char>(0xF0 | (cp >> 18));
+  dst[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  dst[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  dst[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+constexpr uint32_t kReplacementCodePoint = 0xFFFD;
+
+// The code point at unit i of a UTF-16 text (a lone surrogate gives U+FFFD); i moves past it.
+template <bool kBigEndian>
+inline uint32_t NextUtf16CodePoint(const unsigned char* p, size_t units, size_t& i) {
+  const uint32_t unit = Utf16UnitAt<kBigEndian>(p, i++);
+  if (!IsSurrogate(unit)) return unit;
+  if (IsHighSurrogate(unit) && i < units) {
+    const uint32_t next = Utf16UnitAt<kBigEndian>(p, i);
+    if (IsLowSurrogate(next)) {
+      ++i;
+      return 0x10000 + ((unit - 0xD800) << 10) + (next - 0xDC00);
+    }
+  }
+  return kReplacementCodePoint;
+}
+
+// True when the four units at unit i are all ASCII.
+template <bool kBigEndian>
+inline bool FourAsciiUnits(const unsigned char* p, size_t i) {
+  uint64_t v;
+  std::memcpy(&v, p + 2 * i, 8);
+  const uint64_t mask = (kBigEndian == (std::endian::native == std::endian::big)) ? 0xFF80FF80FF80FF80ULL
+                                                                                  : 0x80FF80FF80FF80FFULL;
+  return (v & mask) == 0;
+}
+
+// A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
+template <bool kBigEndian>
+std::string Utf16BytesToUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t units = bytes.size() / 2;
+  // A pair of surrogates takes four bytes, a lone one the three of U+FFFD; pairs never overlap.
+  size_t size = 0;
+  for (size_t i = 0; i < units; ++i) {
+    const uint32_t unit = Utf16UnitAt<kBigEndian>(p, i);
+    size += 1 + (unit >= 0x80) + (unit >= 0x800);
+    size -= 2 * (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(Utf16UnitAt<kBigEndian>(p, i + 1)));
+  }
+  std::string text(size, '\0');
+  char* dst = text.data();
+  for (size_t i = 0; i < units;) {
+    if (i + 4 <= units && FourAsciiUnits<kBigEndian>(p, i)) {
+      for (size_t k = 0; k < 4; ++k) dst[k] = static_cast<char>(Utf16UnitAt<kBigEndian>(p, i + k));
+      dst += 4;
+      i += 4;
+      continue;
+    }
+    dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
+  }
+  return text;
+}
+
+std::string Utf16ToUtf8InHostOrder(const std::u16string& units) {
+  const std::string_view bytes(reinterpret_cast<const char*>(units.data()), units.size() * 2);
+  return std::endian::native == std::endian::big ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
 }
 
 std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian) {
   bytes = WithoutPrefix(bytes, bom);
   if (bytes.size() < 2) return {};
-  return Utf16ToUtf8(Utf16FromBytes(bytes, big_endian));
+  return big_endian ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
 }
 
-uint32_t Utf32Unit(const unsigned char* p, bool big_endian) {
-  if (big_endian) return uint32_t{p[0]} << 24 | uint32_t{p[1]} << 16 | uint32_t{p[2]} << 8 | p[3];
-  return uint32_t{p[3]} << 24 | uint32_t{p[2]} << 16 | uint32_t{p[1]} << 8 | p[0];
+// Values that are no character take the codec's replacement text.
+const std::string& ReplacementForUtf32() {
+  static const std::string replacement = Utf16ToUtf8(CodePointToUtf16(0xFFFFFFFF));
+  return replacement;
 }
 
-bool IsScalarValue(uint32_t value) { return value <= 0x10FFFF && (value < 0xD800 || value > 0xDFFF); }
+template <bool kBigEndian>
+std::string Utf32BytesToUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const size_t units = bytes.size() / 4;
+  const std::string& replacement = ReplacementForUtf32();
+  size_t size = 0;
+  for (size_t i = 0; i < units; ++i) {
+    const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
+    size += IsScalarValue(value) ? Utf8SizeOf(value) : replacement.size();
+  }
+  std::string text(size, '\0');
+  char* dst = text.data();
+  for (size_t i = 0; i < units; ++i) {
+    const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
+    if (IsScalarValue(value)) {
+      dst += PutUtf8(dst, value);
+    } else {
+      std::memcpy(dst, replacement.data(), replacement.size());
+      dst += replacement.size();
+    }
+  }
+  return text;
+}
 
 std::string DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian) {
   bytes = WithoutPrefix(bytes, bom);
-  std::string text;
-  text.reserve(bytes.size());
-  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
-  for (size_t i = 0; i + 4 <= bytes.size(); i += 4) {
-    const uint32_t value = Utf32Unit(p + i, big_endian);
-    // Values that are no character take the codec's replacement text.
-    if (IsScalarValue(value))
-      AppendUtf8(text, value);
-    else
-      text += Utf16ToUtf8(CodePointToUtf16(value));
-  }
-  return text;
+  return big_endian ? Utf32BytesToUtf8<true>(bytes) : Utf32BytesToUtf8<false>(bytes);
 }
 
 std::string DecodeUtf7(std::string_view bytes) {
   std::u16string units = Utf7Decode(WithoutPrefix(bytes, kUtf7SkippedSignature));
   // Signature forms that are not skipped leave their mark behind.
   if (!units.empty() && units.front() == kByteOrderMark) units.erase(0, 1);
-  return Utf16ToUtf8(units);
+  return Utf16ToUtf8InHostOrder(units);
 }
 
 std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
@@ -154,25 +257,118 @@ std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
   }
 }
 
-std::string EncodeUtf16(std::string_view text, std::string_view bom, bool big_endian) {
-  return std::string(bom) + BytesFromUtf16(Utf8ToUtf16(text), big_endian);
+// Calls emit(code_point) for every character of a text already known to be well-formed UTF-8.
+template <class Emit>
+inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  const auto* const end = p + text.size();
+  while (p < end) {
+    uint64_t eight;
+    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
+      for (int k = 0; k < 8; ++k) emit(p[k]);
+      p += 8;
+      continue;
+    }
+    const uint32_t lead = *p;
+    if (lead < 0x80) {
+      emit(lead);
+      p += 1;
+    } else if (lead < 0xE0) {
+      emit((lead & 0x1F) << 6 | (p[1] & 0x3Fu));
+      p += 2;
+    } else if (lead < 0xF0) {
+      emit((lead & 0x0F) << 12 | (p[1] & 0x3Fu) << 6 | (p[2] & 0x3Fu));
+      p += 3;
+    } else {
+      emit((lead & 0x07) << 18 | (p[1] & 0x3Fu) << 12 | (p[2] & 0x3Fu) << 6 | (p[3] & 0x3Fu));
+      p += 4;
+    }
+  }
 }
 
-void AppendUtf32Unit(std::string& out, char32_t value, bool big_endian) {
-  char unit[4];
-  for (int k = 0; k < 4; ++k) unit[big_endian ? 3 - k : k] = static_cast<char>((value >> (8 * k)) & 0xFF);
-  out.append(unit, 4);
+struct TCharacterCount {
+  size_t characters = 0;
+  size_t supplementary = 0;  // characters beyond U+FFFF
+};
+
+TCharacterCount CountCharactersOfValidUtf8(std::string_view text) {
+  TCharacterCount count;
+  for (const char c : text) {
+    const auto b = static_cast<unsigned char>(c);
+    count.characters += (b & 0xC0) != 0x80;
+    count.supplementary += b >= 0xF0;
+  }
+  return count;
 }
 
-std::string EncodeUtf32(std::string_view text, std::string_view bom, bool big_endian) {
+template <bool kBigEndian>
+inline void PutUtf16Unit(char*& dst, uint32_t unit) {
+  dst[kBigEndian ? 0 : 1] = static_cast<char>(unit >> 8);
+  dst[kBigEndian ? 1 : 0] = static_cast<char>(unit & 0xFF);
+  dst += 2;
+}
+
+template <bool kBigEndian>
+inline void PutUtf32Unit(char*& dst, uint32_t value) {
+  for (int k = 0; k < 4; ++k) dst[kBigEndian ? 3 - k : k] = static_cast<char>((value >> (8 * k)) & 0xFF);
+  dst += 4;
+}
+
+// The text's characters as UTF-16 or UTF-32 units after the BOM, for well-formed UTF-8.
+template <bool kBigEndian>
+std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
+  const TCharacterCount count = CountCharactersOfValidUtf8(text);
+  std::string out(bom.size() + 2 * (count.characters + count.supplementary), '\0');
+  std::memcpy(out.data(), bom.data(), bom.size());
+  char* dst = out.data() + bom.size();
+  ForEachCodePointOfValidUtf8(text, [&dst](uint32_t cp) {
+    if (cp < 0x10000) {
+      PutUtf16Unit<kBigEndian>(dst, cp);
+    } else {
+      PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
+      PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+    }
+  });
+  return out;
+}
+
+template <bool kBigEndian>
+std::string EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom) {
+  std::string out(bom.size() + 4 * CountCharactersOfValidUtf8(text).characters, '\0');
+  std::memcpy(out.data(), bom.data(), bom.size());
+  char* dst = out.data() + bom.size();
+  ForEachCodePointOfValidUtf8(text, [&dst](uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
+  return out;
+}
+
+// Malformed text takes the character-by-character way with the decoder's replacements.
+template <bool kBigEndian>
+std::string EncodeMalformedUtf8(std::string_view text, std::string_view bom, bool as_utf32) {
   std::string out(bom);
-  out.reserve(bom.size() + text.size() * 4);
   for (size_t i = 0; i < text.size();) {
     const Utf8Decoded decoded = DecodeUtf8Char(text, i);
-    AppendUtf32Unit(out, decoded.code_point, big_endian);
     i += decoded.length;
+    char unit[8];
+    char* dst = unit;
+    if (as_utf32)
+      PutUtf32Unit<kBigEndian>(dst, decoded.code_point);
+    else
+      for (char16_t u : CodePointToUtf16(decoded.code_point)) PutUtf16Unit<kBigEndian>(dst, u);
+    out.append(unit, static_cast<size_t>(dst - unit));
   }
   return out;
+}
+
+template <bool kBigEndian>
+std::string EncodeUtf16(std::string_view text, std::string_view bom) {
+  if (IsValidUtf8(text)) return EncodeValidUtf8AsUtf16<kBigEndian>(text, bom);
+  return EncodeMalformedUtf8<kBigEndian>(text, bom, false);
+}
+
+template <bool kBigEndian>
+std::string EncodeUtf32(std::string_view text, std::string_view bom) {
+  if (IsValidUtf8(text)) return EncodeValidUtf8AsUtf32<kBigEndian>(text, bom);
+  return EncodeMalformedUtf8<kBigEndian>(text, bom, true);
 }
 
 std::string EncodeUtf7(std::string_view text, bool with_signature) {
@@ -253,10 +449,10 @@ std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_b
     case cpUtf8:
     case cpUtf8Bom:
       return with_bom || code_page == cpUtf8Bom ? std::string(kUtf8Bom).append(text) : std::string(text);
-    case cpUtf16LE: return EncodeUtf16(text, with_bom ? kUtf16LEBom : ""sv, false);
-    case cpUtf16BE: return EncodeUtf16(text, with_bom ? kUtf16BEBom : ""sv, true);
-    case cpUtf32LE: return EncodeUtf32(text, with_bom ? kUtf32LEBom : ""sv, false);
-    case cpUtf32BE: return EncodeUtf32(text, with_bom ? kUtf32BEBom : ""sv, true);
+    case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv);
+    case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv);
+    case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv);
+    case cpUtf32BE: return EncodeUtf32<true>(text, with_bom ? kUtf32BEBom : ""sv);
     case cpUtf7: return EncodeUtf7(text, with_bom);
     case cpUtf7NoBom: return EncodeUtf7(text, false);
     case cpAscii: return EncodeAscii(text);

@@ -1,0 +1,210 @@
+// Throughput of encoding detection and of every read and write path of the text-file layer,
+// against glibc iconv(3) called in-process on the same conversions. Conversions run on data
+// in memory (the file layer's DecodeText/EncodeText); detection runs on files in a temp folder.
+#include <benchmark/benchmark.h>
+#include <iconv.h>
+#include <unistd.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "bench_summary.h"
+#include "platform/utf8.h"
+#include "text/text_file.h"
+
+namespace {
+
+constexpr size_t kTextSize = 64 << 20;
+
+// Words of several scripts, joined by spaces and line breaks until the size is reached.
+std::string GeneratedText(const std::vector<std::string>& words, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string text;
+  text.reserve(kTextSize + 64);
+  while (text.size() < kTextSize) {
+    text += words[random() % words.size()];
+    text += random() % 12 == 0 ? "\r\n" : " ";
+  }
+  while (!IsValidUtf8(text.substr(0, kTextSize))) text.pop_back();
+  text.resize(std::min(text.size(), kTextSize));
+  return text;
+}
+
+const std::string& AsciiText() {
+  static const std::string text = GeneratedText({"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog,", "42."}, 1);
+  return text;
+}
+
+const std::string& MultilingualText() {
+  static const std::string text = GeneratedText(
+      {"text", "conversion", "Übergröße", "façade", "Привет", "мир", "Καλημέρα", "日本語", "中文", "한국어",
+       "שלום", "مرحبا", "emoji😀", "€uro", "naïve", "123"},
+      2);
+  return text;
+}
+
+const std::string& CentralEuropeanText() {
+  static const std::string text =
+      GeneratedText({"Příliš", "žluťoučký", "kůň", "úpěl", "ďábelské", "ódy", "zażółć", "gęślą", "jaźń", "the",
+                     "and", "árvíztűrő", "tükörfúrógép", "a", "je", "to"},
+                    3);
+  return text;
+}
+
+// One whole-text conversion by iconv into a worst-case buffer that is never cleared first.
+class IconvConverter {
+ public:
+  IconvConverter(const char* from, const char* to) : cd_(iconv_open(to, from)) {
+    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from);
+  }
+  ~IconvConverter() { iconv_close(cd_); }
+  IconvConverter(const IconvConverter&) = delete;
+  IconvConverter& operator=(const IconvConverter&) = delete;
+
+  size_t Convert(const std::string& bytes, size_t worst_factor) {
+    std::unique_ptr<char[]> out(new char[bytes.size() * worst_factor + 16]);
+    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+    char* in = const_cast<char*>(bytes.data());
+    size_t in_left = bytes.size();
+    char* dst = out.get();
+    size_t out_left = bytes.size() * worst_factor + 16;
+    if (iconv(cd_, &in, &in_left, &dst, &out_left) == static_cast<size_t>(-1)) throw std::runtime_error("iconv failed");
+    benchmark::DoNotOptimize(out.get());
+    return static_cast<size_t>(dst - out.get());
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+struct Path {
+  std::string name;            // "read utf-16le"
+  const std::string* text;     // UTF-8 text the data comes from
+  TCodePageId code_page;
+  const char* iconv_name;
+  bool reading;
+};
+
+std::vector<Path> Paths() {
+  return {
+      {"read ascii", &AsciiText(), cpAscii, "ISO-8859-1", true},
+      {"read utf-8", &MultilingualText(), cpUtf8, "UTF-8", true},
+      {"read utf-16le", &MultilingualText(), cpUtf16LE, "UTF-16LE", true},
+      {"read utf-16be", &MultilingualText(), cpUtf16BE, "UTF-16BE", true},
+      {"read utf-32le", &MultilingualText(), cpUtf32LE, "UTF-32LE", true},
+      {"read utf-32be", &MultilingualText(), cpUtf32BE, "UTF-32BE", true},
+      {"read utf-7", &MultilingualText(), cpUtf7NoBom, "UTF-7", true},
+      {"read windows-1250", &CentralEuropeanText(), cpWindows1250, "CP1250", true},
+      {"write ascii", &AsciiText(), cpAscii, "ASCII", false},
+      {"write utf-8", &MultilingualText(), cpUtf8, "UTF-8", false},
+      {"write utf-16le", &MultilingualText(), cpUtf16LE, "UTF-16LE", false},
+      {"write utf-16be", &MultilingualText(), cpUtf16BE, "UTF-16BE", false},
+      {"write utf-32le", &MultilingualText(), cpUtf32LE, "UTF-32LE", false},
+      {"write utf-32be", &MultilingualText(), cpUtf32BE, "UTF-32BE", false},
+      {"write utf-7", &MultilingualText(), cpUtf7NoBom, "UTF-7", false},
+      {"write windows-1250", &CentralEuropeanText(), cpWindows1250, "CP1250", false},
+  };
+}
+
+// The bytes a path starts from: the encoded file for reading, the UTF-8 text for writing.
+const std::string& InputOf(const Path& path) {
+  static std::map<std::string, std::string> inputs;
+  auto [it, added] = inputs.try_emplace(path.name);
+  if (added) it->second = path.reading ? EncodeText(*path.text, path.code_page, false) : *path.text;
+  return it->second;
+}
+
+void RunOurs(benchmark::State& state, const Path& path) {
+  const std::string& input = InputOf(path);
+  for (auto _ : state) {
+    std::string out = path.reading ? DecodeText(input, path.code_page) : EncodeText(input, path.code_page, false);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
+void RunIconv(benchmark::State& state, const Path& path) {
+  const std::string& input = InputOf(path);
+  IconvConverter converter(path.reading ? path.iconv_name : "UTF-8", path.reading ? "UTF-8" : path.iconv_name);
+  for (auto _ : state) benchmark::DoNotOptimize(converter.Convert(input, path.reading ? 3 : 4));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
+// A file in a temp folder, removed at exit.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& bytes) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "textconv-bench-XXXXXX").string();
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) throw std::runtime_error("cannot make a temp file");
+    close(fd);
+    path_ = pattern;
+    std::ofstream(path_, std::ios::binary) << bytes;
+  }
+  ~TempFile() { std::filesystem::remove(path_); }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+void RunDetection(benchmark::State& state, const std::string* text, TCodePageId expected) {
+  static std::map<const std::string*, TempFile> files;
+  const TempFile& file = files.try_emplace(text, *text).first->second;
+  for (auto _ : state) {
+    if (DetectFileEncoding(file.path(), true) != expected) state.SkipWithError("wrong detection");
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
+}
+
+void RegisterAll() {
+  for (const Path& path : Paths()) {
+    benchmark::RegisterBenchmark(("ours/" + path.name).c_str(), RunOurs, path)->Iterations(4)->Repetitions(3)
+        ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("iconv/" + path.name).c_str(), RunIconv, path)->Iterations(2)->Repetitions(3)
+        ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("detect/utf-8", RunDetection, &MultilingualText(), cpUtf8)->Iterations(10)
+      ->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("detect/ascii", RunDetection, &AsciiText(), cpAscii)->Iterations(10)
+      ->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+}
+
+std::string Formatted(const char* format, double value) {
+  char line[64];
+  std::snprintf(line, sizeof line, format, value);
+  return line;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RegisterAll();
+  const std::map<std::string, BenchResult> results = RunBenchmarksAndCollect(argc, argv);
+  // Results are keyed by the full benchmark name, which goes on with its run settings.
+  auto throughput = [&](const std::string& name) {
+    const auto it = results.lower_bound(name + "/");
+    return it == results.end() || !it->first.starts_with(name + "/") ? 0.0 : it->second.bytes_per_second;
+  };
+  double min_speedup = 1e9;
+  for (const Path& path : Paths()) {
+    const double ours = throughput("ours/" + path.name);
+    const double theirs = throughput("iconv/" + path.name);
+    const double speedup = theirs > 0 ? ours / theirs : 0;
+    min_speedup = std::min(min_speedup, speedup);
+    PrintSummaryLine(path.name + ": " + Formatted("%.0f MB/s", ours / 1e6) + Formatted(", iconv %.0f MB/s", theirs / 1e6) +
+                     Formatted(", speedup %.2f", speedup));
+  }
+  PrintSummaryLine(Formatted("ascii detection GB/s: %.2f", throughput("detect/ascii") / 1e9));
+  PrintSummaryLine(Formatted("utf8 detection GB/s: %.2f", throughput("detect/utf-8") / 1e9));
+  PrintSummaryLine(Formatted("min speedup vs iconv: %.2f", min_speedup));
+  return 0;
+}
