@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
 
 #include "platform/utf8.h"
@@ -82,6 +83,37 @@ bool FlushBase64(BitBuffer& buffer, char*& target, char* target_end) {
   return buffer.count < 6;
 }
 
+// Three units that all need shifting fill exactly 8 Base64 characters, so with
+// an empty buffer they can be written as one block.
+bool EncodeThreeUnits(const char16_t*& source, const char16_t* source_end, char*& target, char* target_end,
+                      const uint8_t* must_shift) {
+  if (source_end - source < 3 || target_end - target < 8) return false;
+  if (!NeedsShift(source[1], must_shift) || !NeedsShift(source[2], must_shift)) return false;
+  const uint64_t bits = uint64_t{source[0]} << 32 | uint64_t{source[1]} << 16 | source[2];
+  for (int shift = 42; shift >= 0; shift -= 6) *target++ = kBase64Alphabet[(bits >> shift) & 63];
+  source += 3;
+  return true;
+}
+
+// Eight Base64 characters give exactly three units; false when fewer are at hand.
+bool DecodeEightDigits(const char*& source, const char* source_end, char16_t*& target, char16_t* target_end) {
+  if (source_end - source < 8 || target_end - target < 3) return false;
+  uint64_t bits = 0;
+  int invalid = 0;
+  for (int k = 0; k < 8; ++k) {
+    const uint8_t digit = static_cast<uint8_t>(source[k]);
+    const int position = digit < 0x80 ? g_tables.base64_position[digit] : -1;
+    invalid |= position;  // -1 sets the sign bit
+    bits = bits << 6 | static_cast<uint64_t>(position & 63);
+  }
+  if (invalid < 0) return false;
+  *target++ = static_cast<char16_t>(bits >> 32);
+  *target++ = static_cast<char16_t>(bits >> 16);
+  *target++ = static_cast<char16_t>(bits);
+  source += 8;
+  return true;
+}
+
 }  // namespace
 
 int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*& target,
@@ -106,6 +138,7 @@ int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*&
     }
     BitBuffer buffer;
     do {
+      if (buffer.count == 0 && EncodeThreeUnits(source, source_end, target, target_end, must_shift)) continue;
       buffer.Put(*source, 16);
       if (!FlushBase64(buffer, target, target_end)) return kUtf7TargetFull;
       ++source;
@@ -128,13 +161,19 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
   while (source != source_end) {
     // Bytes outside runs stand for themselves; 0x80..0xFF give U+0080..U+00FF.
     const char* direct_end = source + std::min(source_end - source, target_end - target);
-    while (source != direct_end && *source != '+') *target++ = static_cast<uint8_t>(*source++);
+    const void* plus = std::memchr(source, '+', static_cast<size_t>(direct_end - source));
+    if (plus != nullptr) direct_end = static_cast<const char*>(plus);
+    while (source != direct_end) *target++ = static_cast<uint8_t>(*source++);
     if (source == source_end || target == target_end) return;
     if (*source != '+') continue;
     ++source;
     BitBuffer buffer;
     bool run_empty = true;
     for (; source != source_end; ++source) {
+      if (buffer.count == 0 && DecodeEightDigits(source, source_end, target, target_end)) {
+        run_empty = false;
+        if (source == source_end) break;
+      }
       const uint8_t digit = static_cast<uint8_t>(*source);
       if (digit >= 0x80 || g_tables.base64_position[digit] < 0) break;
       buffer.Put(static_cast<uint32_t>(g_tables.base64_position[digit]), 6);
