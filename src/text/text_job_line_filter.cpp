@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "platform/utf8.h"
-#include "text/array_helpers.h"
 #include "text/line_breaks.h"
 #include "text/string_sort.h"
 #include "text/text_job.h"
@@ -69,6 +68,71 @@ void KeepOneOfEachSorted(TStringArray& lines) {
   SortStrings(lines);
 }
 
+void RemoveDuplicates(TStringArray& lines) {
+  if (lines.size() < kSortedDedupeMinLines)
+    KeepFirstOccurrences(lines);
+  else
+    KeepOneOfEachSorted(lines);
+}
+
+// The 0-based indexes of the lines numbered from the first and from the last line.
+TIntegerArray NumberedLineIndexes(const TTextJob& job) {
+  const auto line_count = static_cast<int64_t>(job.Lines.size());
+  TIntegerArray indexes;
+  for (int32_t number : job.FilterLineNumbers) indexes.push_back(number - 1);
+  for (int32_t from_last : job.FilterLastLineNumbers)
+    if (line_count - from_last + 1 >= 1) indexes.push_back(static_cast<int32_t>(line_count - from_last));
+  return indexes;
+}
+
+// How many lines KeepLinesUntil keeps: its number, or up to the first line holding
+// its text; -1 when no line holds it.
+int32_t LinesToKeep(TTextJob& job) {
+  int32_t keep = 0;
+  if (IsIntegerText(job.KeepLinesUntil, &keep)) return keep;
+  const int32_t index = job.IndexOfLineContaining(job.KeepLinesUntil);
+  return index < 0 ? -1 : index + 1;
+}
+
+void RemoveNumberedLinesAndCut(TTextJob& job) {
+  // The numbers count the lines as they were before the cut.
+  const TIntegerArray indexes = NumberedLineIndexes(job);
+  if (!job.KeepLinesUntil.empty()) {
+    const int32_t keep = LinesToKeep(job);
+    if (keep >= 0 && static_cast<size_t>(keep) < job.Lines.size()) job.Lines.resize(static_cast<size_t>(keep));
+  }
+  RemoveLinesAt(job.Lines, indexes);
+}
+
+void RemoveEmptyOrBlankLines(TTextJob& job) {
+  RemoveLinesIf(job.Lines, [&job](const std::string& line) {
+    return (job.RemoveEmptyLines && line.empty()) || (job.RemoveBlankLines && IsBlankNonEmptyLine(line));
+  });
+}
+
+void RemoveLinesByLength(TTextJob& job) {
+  RemoveLinesIf(job.Lines, [&job](const std::string& line) {
+    const size_t length = Utf8Length(line);
+    return (job.MaxLineLength >= 0 && length > static_cast<size_t>(job.MaxLineLength)) ||
+           (job.MinLineLength >= 0 && length < static_cast<size_t>(job.MinLineLength));
+  });
+}
+
+// Removes the lines that match a filter term, or with FilterInvert those that match none.
+void RemoveLinesByTerms(TTextJob& job) {
+  TStringArray terms = SplitByLineBreak(job.FilterTerms);
+  RemoveLinesIf(terms, [](const std::string& term) { return term.empty(); });
+  const TMatchRule rule{job.FilterIsRegex, job.FilterCaseSensitive,
+                        job.FilterWholeLine     ? TMatchPlace::WholeText
+                        : job.FilterAtLineStart ? TMatchPlace::AtStart
+                                                : TMatchPlace::Anywhere};
+  RemoveLinesIf(job.Lines, [&](const std::string& line) {
+    const bool matched = std::any_of(terms.begin(), terms.end(),
+                                     [&](const std::string& term) { return MatchesRule(line, term, rule); });
+    return matched != job.FilterInvert;
+  });
+}
+
 int32_t DecimalDigits(size_t n) {
   int32_t digits = 1;
   for (; n >= 10; n /= 10) ++digits;
@@ -79,57 +143,12 @@ int32_t DecimalDigits(size_t n) {
 
 void TTextJob::ApplyFilterLines() {
   if (!SetRepresentation(trLines)) return;
-
-  if (!FilterLineNumbers.empty() || !FilterLastLineNumbers.empty() || !KeepLinesUntil.empty()) {
-    const auto line_count = static_cast<int64_t>(Lines.size());
-    TIntegerArray indexes;
-    for (int32_t number : FilterLineNumbers) indexes.push_back(number - 1);
-    for (int32_t from_last : FilterLastLineNumbers)
-      if (line_count - from_last + 1 >= 1) indexes.push_back(static_cast<int32_t>(line_count - from_last));
-    if (!KeepLinesUntil.empty()) {
-      int32_t keep = 0;
-      if (!IsIntegerText(KeepLinesUntil, &keep)) {
-        const int32_t index = IndexOfLineContaining(KeepLinesUntil);
-        keep = index < 0 ? -1 : index + 1;
-      }
-      if (keep >= 0 && keep < line_count) Lines.resize(static_cast<size_t>(keep));
-    }
-    // The numbers count the lines as they were before the cut.
-    RemoveLinesAt(Lines, indexes);
-  }
-
-  if (RemoveEmptyLines || RemoveBlankLines)
-    RemoveLinesIf(Lines, [this](const std::string& line) {
-      return (RemoveEmptyLines && line.empty()) || (RemoveBlankLines && IsBlankNonEmptyLine(line));
-    });
-
-  if (MinLineLength >= 0 || MaxLineLength >= 0)
-    RemoveLinesIf(Lines, [this](const std::string& line) {
-      const size_t length = Utf8Length(line);
-      return (MaxLineLength >= 0 && length > static_cast<size_t>(MaxLineLength)) ||
-             (MinLineLength >= 0 && length < static_cast<size_t>(MinLineLength));
-    });
-
-  if (!FilterTerms.empty()) {
-    TStringArray terms = SplitByLineBreak(FilterTerms);
-    RemoveLinesIf(terms, [](const std::string& term) { return term.empty(); });
-    const TMatchRule rule{FilterIsRegex, FilterCaseSensitive,
-                          FilterWholeLine     ? TMatchPlace::WholeText
-                          : FilterAtLineStart ? TMatchPlace::AtStart
-                                              : TMatchPlace::Anywhere};
-    RemoveLinesIf(Lines, [&](const std::string& line) {
-      const bool matched = std::any_of(terms.begin(), terms.end(),
-                                       [&](const std::string& term) { return MatchesRule(line, term, rule); });
-      return matched != FilterInvert;
-    });
-  }
-
-  if (RemoveDuplicateLines) {
-    if (Lines.size() < kSortedDedupeMinLines)
-      KeepFirstOccurrences(Lines);
-    else
-      KeepOneOfEachSorted(Lines);
-  }
+  if (!FilterLineNumbers.empty() || !FilterLastLineNumbers.empty() || !KeepLinesUntil.empty())
+    RemoveNumberedLinesAndCut(*this);
+  if (RemoveEmptyLines || RemoveBlankLines) RemoveEmptyOrBlankLines(*this);
+  if (MinLineLength >= 0 || MaxLineLength >= 0) RemoveLinesByLength(*this);
+  if (!FilterTerms.empty()) RemoveLinesByTerms(*this);
+  if (RemoveDuplicateLines) RemoveDuplicates(Lines);
 }
 
 void TTextJob::ApplyJoinLines() {
