@@ -30,7 +30,8 @@ class TextJobTest : public testing::Test {
 
 TEST_F(TextJobTest, DefaultsWriteTheSameBytesAndReportNothingChanged) {
   for (const std::string& bytes : {std::string("plain\r\nascii"), std::string("\xEF\xBB\xBFutf-8 \xC3\xA9\n"),
-                                   std::string("\xFF\xFEh\0i\0", 6), std::string("caf\xE9 ansi\r"), std::string()}) {
+                                   std::string("\xFF\xFEh\0i\0", 6), std::string("caf\xE9 ansi\r"), std::string(),
+                                   std::string("\x84\x31\x95\x33 gb18030 \x81\x30\r\n")}) {
     EXPECT_EQ(Convert(bytes), jsUnchanged);
     EXPECT_EQ(Output(), bytes);
   }
