@@ -269,6 +269,18 @@ TEST_F(TextJobTest, AppendModeTrimsTheInputAndRunsNothingWhenAskedNot) {
   EXPECT_EQ(Output(), "text  \r\nmore");
 }
 
+TEST_F(TextJobTest, AppendModeConvertsTheBreaksOfEachInputOnce) {
+  job.AppendMode = true;
+  job.RunOnEachInput = true;
+  job.OutputLineBreakKind = lbCRLF;
+  EXPECT_EQ(Convert("a\nb"), jsWritten);
+  EXPECT_EQ(Output(), "a\r\nb");
+  EXPECT_FALSE(job.SkipLineBreakConversion);
+  job.RunOnJoinedText = false;
+  EXPECT_EQ(Convert("a\nb"), jsWritten);
+  EXPECT_EQ(Output(), "a\r\nb");
+}
+
 TEST_F(TextJobTest, AppendedInputsAreSeparatedByABreakTheConversionTurnsToo) {
   job.DetectedLineBreak = lbLF;
   job.OutputLineBreakKind = lbCRLF;
