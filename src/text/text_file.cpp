@@ -222,6 +222,19 @@ std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_e
   return big_endian ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
 }
 
+TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf32(const unsigned char* p, size_t units, bool big_endian,
+                                             size_t replacement_size) {
+  const bool swap = big_endian != (std::endian::native == std::endian::big);
+  size_t size = 0;
+  for (size_t i = 0; i < units; ++i) {
+    uint32_t value;
+    std::memcpy(&value, p + 4 * i, 4);
+    if (swap) value = __builtin_bswap32(value);
+    size += IsScalarValue(value) ? Utf8SizeOf(value) : replacement_size;
+  }
+  return size;
+}
+
 // Values that are no character take the codec's replacement text.
 const std::string& ReplacementForUtf32() {
   static const std::string replacement = Utf16ToUtf8(CodePointToUtf16(0xFFFFFFFF));
@@ -233,11 +246,7 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
-  size_t size = 0;
-  for (size_t i = 0; i < units; ++i) {
-    const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
-    size += IsScalarValue(value) ? Utf8SizeOf(value) : replacement.size();
-  }
+  const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
   std::string text(size, '\0');
   char* dst = text.data();
   for (size_t i = 0; i < units; ++i) {
@@ -283,11 +292,21 @@ inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
   while (p < end) {
-    uint64_t eight;
-    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
-      for (int k = 0; k < 8; ++k) emit(p[k]);
-      p += 8;
-      continue;
+    if (end - p >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, p, 8);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        for (int k = 0; k < 8; ++k) emit(p[k]);
+        p += 8;
+        continue;
+      }
+      // Runs of two-byte characters (Greek, Cyrillic, Hebrew, Arabic), four at a time.
+      constexpr bool kLittleHost = std::endian::native == std::endian::little;
+      if (kLittleHost && (eight & 0xC0E0C0E0C0E0C0E0ULL) == 0x80C080C080C080C0ULL) {
+        for (int k = 0; k < 8; k += 2) emit((p[k] & 0x1Fu) << 6 | (p[k + 1] & 0x3Fu));
+        p += 8;
+        continue;
+      }
     }
     const uint32_t lead = *p;
     if (lead < 0x80) {

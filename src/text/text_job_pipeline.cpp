@@ -16,6 +16,19 @@
 
 namespace {
 
+// Sets a flag for one scope and gives it back its value afterwards.
+class TFlagOverride {
+ public:
+  TFlagOverride(bool& flag, bool value) : flag_(flag), saved_(std::exchange(flag, value)) {}
+  ~TFlagOverride() { flag_ = saved_; }
+  TFlagOverride(const TFlagOverride&) = delete;
+  TFlagOverride& operator=(const TFlagOverride&) = delete;
+
+ private:
+  bool& flag_;
+  bool saved_;
+};
+
 std::string TrimmedAsAsked(std::string_view text, bool left, bool right) {
   if (left && right) return Trim(text);
   if (left) return TrimLeft(text);
@@ -123,6 +136,8 @@ void TTextJob::AppendInput(std::string piece) {
   if (!SetRepresentation(trText)) return;
   piece = TrimmedAsAsked(piece, AppendTrimLeft, AppendTrimRight);
   if (RunOnEachInput) {
+    // The joined text's own run converts the breaks; converting here too would do it twice.
+    const TFlagOverride skip(SkipLineBreakConversion, SkipLineBreakConversion || RunOnJoinedText);
     std::string joined = std::move(Text);
     Text = std::move(piece);
     RunOperations();

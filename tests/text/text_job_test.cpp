@@ -30,7 +30,8 @@ class TextJobTest : public testing::Test {
 
 TEST_F(TextJobTest, DefaultsWriteTheSameBytesAndReportNothingChanged) {
   for (const std::string& bytes : {std::string("plain\r\nascii"), std::string("\xEF\xBB\xBFutf-8 \xC3\xA9\n"),
-                                   std::string("\xFF\xFEh\0i\0", 6), std::string("caf\xE9 ansi\r"), std::string()}) {
+                                   std::string("\xFF\xFEh\0i\0", 6), std::string("caf\xE9 ansi\r"), std::string(),
+                                   std::string("\x84\x31\x95\x33 gb18030 \x81\x30\r\n")}) {
     EXPECT_EQ(Convert(bytes), jsUnchanged);
     EXPECT_EQ(Output(), bytes);
   }
@@ -266,6 +267,18 @@ TEST_F(TextJobTest, AppendModeTrimsTheInputAndRunsNothingWhenAskedNot) {
   AddStep(trText, esAppend, "!");
   EXPECT_EQ(Convert("\r\n\r\n  text  \r\nmore  "), jsWritten);
   EXPECT_EQ(Output(), "text  \r\nmore");
+}
+
+TEST_F(TextJobTest, AppendModeConvertsTheBreaksOfEachInputOnce) {
+  job.AppendMode = true;
+  job.RunOnEachInput = true;
+  job.OutputLineBreakKind = lbCRLF;
+  EXPECT_EQ(Convert("a\nb"), jsWritten);
+  EXPECT_EQ(Output(), "a\r\nb");
+  EXPECT_FALSE(job.SkipLineBreakConversion);
+  job.RunOnJoinedText = false;
+  EXPECT_EQ(Convert("a\nb"), jsWritten);
+  EXPECT_EQ(Output(), "a\r\nb");
 }
 
 TEST_F(TextJobTest, AppendedInputsAreSeparatedByABreakTheConversionTurnsToo) {
