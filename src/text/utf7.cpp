@@ -194,28 +194,66 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
   }
 }
 
+namespace {
+
+// Whole texts are coded in pieces of about this many units or bytes, through a
+// small scratch buffer that stays in the cache; the result is touched only once.
+constexpr size_t kPieceLength = 16 * 1024;
+
+// A piece may end after a directly written unit: it closes any run, so the
+// next piece starts as the whole text would go on.
+size_t EncodePieceEnd(std::u16string_view text, size_t start) {
+  size_t end = std::min(text.size(), start + kPieceLength);
+  while (end < text.size() && NeedsShift(text[end - 1], g_tables.optional_must_shift)) ++end;
+  return end;
+}
+
+// A piece may end after a byte outside the Base64 alphabet ("+" is in it): such
+// a byte ends a run or stands outside one, so no run is open after it.
+size_t DecodePieceEnd(std::string_view bytes, size_t start) {
+  size_t end = std::min(bytes.size(), start + kPieceLength);
+  while (end < bytes.size() && IsBase64Char(static_cast<uint8_t>(bytes[end - 1]))) ++end;
+  return end;
+}
+
+}  // namespace
+
 std::string Utf7Encode(std::u16string_view text) {
-  if (text.empty()) return {};
+  InitUtf7Tables();
   // With these options no unit takes more than 3 bytes, plus one for a run
   // left open at the end ("+AOk-a" is the worst: 6 bytes for 2 units), so the
-  // target never fills; 7 bytes per unit would be safe too but cost page faults.
-  std::string result(text.size() * 3 + 1, '\0');
-  const char16_t* source = text.data();
-  char* target = result.data();
-  EncodeUtf7Buffer(source, text.data() + text.size(), target, result.data() + result.size(),
-                   /*direct_optional=*/true, /*always_terminate=*/false);
-  result.resize(static_cast<size_t>(target - result.data()));
+  // target never fills.
+  std::string result;
+  result.reserve(text.size() * 3 + 1);
+  std::string scratch;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = EncodePieceEnd(text, start);
+    if (scratch.size() < (end - start) * 3 + 1) scratch.resize((end - start) * 3 + 1);
+    const char16_t* source = text.data() + start;
+    char* target = scratch.data();
+    EncodeUtf7Buffer(source, text.data() + end, target, scratch.data() + scratch.size(),
+                     /*direct_optional=*/true, /*always_terminate=*/false);
+    result.append(scratch.data(), target);
+    start = end;
+  }
   return result;
 }
 
 std::u16string Utf7Decode(std::string_view text) {
-  if (text.empty()) return {};
+  InitUtf7Tables();
   // No byte gives more than one unit.
-  std::u16string result(text.size(), u'\0');
-  const char* source = text.data();
-  char16_t* target = result.data();
-  DecodeUtf7Buffer(source, text.data() + text.size(), target, result.data() + result.size());
-  result.resize(static_cast<size_t>(target - result.data()));
+  std::u16string result;
+  result.reserve(text.size());
+  std::u16string scratch;
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = DecodePieceEnd(text, start);
+    if (scratch.size() < end - start) scratch.resize(end - start);
+    const char* source = text.data() + start;
+    char16_t* target = scratch.data();
+    DecodeUtf7Buffer(source, text.data() + end, target, scratch.data() + scratch.size());
+    result.append(scratch.data(), target);
+    start = end;
+  }
   return result;
 }
 

@@ -143,6 +143,37 @@ TEST(Utf7, AllShortMixesRoundTripAndGlibcReadsThemTheSame) {
   visit(visit, 6);
 }
 
+// Long texts are coded in pieces; the pieces must join up to what one pass of
+// the buffer routines gives over the whole text.
+TEST(Utf7, LongTextsCodeAsOnePassWould) {
+  std::mt19937 rng(11);
+  std::u16string text = RandomText(rng, 100'000);
+  text += std::u16string(40'000, u'\u65E5');  // a run longer than a piece
+  text += u"tail";
+  std::string whole(text.size() * 7, '\0');
+  const char16_t* source = text.data();
+  char* out = whole.data();
+  ASSERT_EQ(EncodeUtf7Buffer(source, text.data() + text.size(), out, whole.data() + whole.size(), true, false),
+            kUtf7Done);
+  whole.resize(static_cast<size_t>(out - whole.data()));
+  EXPECT_EQ(Utf7Encode(text), whole);
+  EXPECT_EQ(IconvUtf7ToUtf16(whole), text);
+
+  // Malformed input too: runs closed by every kind of byte, stray "+" and "-".
+  const std::string pool = "AZaz09+/-+-+ !.\xE9\r\n";
+  std::string bytes;
+  std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+  for (int i = 0; i < 100'000; ++i) bytes += pool[pick(rng)];
+  bytes += std::string(40'000, 'A');
+  std::u16string decoded(bytes.size(), u'\0');
+  const char* in = bytes.data();
+  char16_t* units = decoded.data();
+  DecodeUtf7Buffer(in, bytes.data() + bytes.size(), units, decoded.data() + decoded.size());
+  decoded.resize(static_cast<size_t>(units - decoded.data()));
+  EXPECT_EQ(Utf7Decode(bytes), decoded);
+  EXPECT_EQ(Utf7Decode(whole), text);
+}
+
 TEST(Utf7, EncodeBufferStopsWhenTargetIsFull) {
   const std::u16string text = u"ab\u263Acd";
   const std::string full = Utf7Encode(text);
