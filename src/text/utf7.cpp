@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <mutex>
+#include <type_traits>
 
 #include "platform/utf8.h"
 
@@ -200,59 +201,95 @@ namespace {
 // small scratch buffer that stays in the cache; the result is touched only once.
 constexpr size_t kPieceLength = 16 * 1024;
 
-// A piece may end after a directly written unit: it closes any run, so the
-// next piece starts as the whole text would go on.
-size_t EncodePieceEnd(std::u16string_view text, size_t start) {
+// A piece may end after a directly written character: it closes any run, so
+// the next piece starts as the whole text would go on. For UTF-8 text that is an
+// ASCII byte, which also ends any malformed sequence before it.
+template <class Char>
+size_t EncodePieceEnd(std::basic_string_view<Char> text, size_t start) {
   size_t end = std::min(text.size(), start + kPieceLength);
-  while (end < text.size() && NeedsShift(text[end - 1], g_tables.optional_must_shift)) ++end;
+  while (end < text.size() && NeedsShift(static_cast<std::make_unsigned_t<Char>>(text[end - 1]),
+                                         g_tables.optional_must_shift))
+    ++end;
   return end;
 }
 
-// A piece may end after a byte outside the Base64 alphabet ("+" is in it): such
-// a byte ends a run or stands outside one, so no run is open after it.
+// A piece may end after a byte that is written as a unit whether or not a run is
+// open (neither Base64, which takes in "+", nor "-"): no run is open after it, and
+// no surrogate pair can be cut, so its UTF-8 form is also the whole text's.
 size_t DecodePieceEnd(std::string_view bytes, size_t start) {
   size_t end = std::min(bytes.size(), start + kPieceLength);
-  while (end < bytes.size() && IsBase64Char(static_cast<uint8_t>(bytes[end - 1]))) ++end;
+  while (end < bytes.size() && (bytes[end - 1] == '-' || IsBase64Char(static_cast<uint8_t>(bytes[end - 1]))))
+    ++end;
   return end;
+}
+
+// Encodes one piece into scratch and appends it. With these options no unit takes
+// more than 3 bytes, plus one for a run left open at the end ("+AOk-a" is the
+// worst: 6 bytes for 2 units), so the scratch never fills.
+void AppendEncodedPiece(std::u16string_view units, std::string& scratch, std::string& result) {
+  if (scratch.size() < units.size() * 3 + 1) scratch.resize(units.size() * 3 + 1);
+  const char16_t* source = units.data();
+  char* target = scratch.data();
+  EncodeUtf7Buffer(source, units.data() + units.size(), target, scratch.data() + scratch.size(),
+                   /*direct_optional=*/true, /*always_terminate=*/false);
+  result.append(scratch.data(), target);
+}
+
+// Decodes one piece into scratch; no byte gives more than one unit.
+std::u16string_view DecodePiece(std::string_view bytes, std::u16string& scratch) {
+  if (scratch.size() < bytes.size()) scratch.resize(bytes.size());
+  const char* source = bytes.data();
+  char16_t* target = scratch.data();
+  DecodeUtf7Buffer(source, bytes.data() + bytes.size(), target, scratch.data() + scratch.size());
+  return std::u16string_view(scratch.data(), static_cast<size_t>(target - scratch.data()));
 }
 
 }  // namespace
 
 std::string Utf7Encode(std::u16string_view text) {
   InitUtf7Tables();
-  // With these options no unit takes more than 3 bytes, plus one for a run
-  // left open at the end ("+AOk-a" is the worst: 6 bytes for 2 units), so the
-  // target never fills.
   std::string result;
   result.reserve(text.size() * 3 + 1);
   std::string scratch;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = EncodePieceEnd(text, start);
-    if (scratch.size() < (end - start) * 3 + 1) scratch.resize((end - start) * 3 + 1);
-    const char16_t* source = text.data() + start;
-    char* target = scratch.data();
-    EncodeUtf7Buffer(source, text.data() + end, target, scratch.data() + scratch.size(),
-                     /*direct_optional=*/true, /*always_terminate=*/false);
-    result.append(scratch.data(), target);
-    start = end;
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = EncodePieceEnd(text, start);
+    AppendEncodedPiece(text.substr(start, end - start), scratch, result);
   }
   return result;
 }
 
 std::u16string Utf7Decode(std::string_view text) {
   InitUtf7Tables();
-  // No byte gives more than one unit.
   std::u16string result;
   result.reserve(text.size());
   std::u16string scratch;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = DecodePieceEnd(text, start);
-    if (scratch.size() < end - start) scratch.resize(end - start);
-    const char* source = text.data() + start;
-    char16_t* target = scratch.data();
-    DecodeUtf7Buffer(source, text.data() + end, target, scratch.data() + scratch.size());
-    result.append(scratch.data(), target);
-    start = end;
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = DecodePieceEnd(text, start);
+    result.append(DecodePiece(text.substr(start, end - start), scratch));
+  }
+  return result;
+}
+
+std::string Utf8ToUtf7(std::string_view text) {
+  InitUtf7Tables();
+  std::string result;
+  result.reserve(text.size() + text.size() / 2);
+  std::string scratch;
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = EncodePieceEnd(text, start);
+    AppendEncodedPiece(Utf8ToUtf16(text.substr(start, end - start)), scratch, result);
+  }
+  return result;
+}
+
+std::string Utf7ToUtf8(std::string_view text) {
+  InitUtf7Tables();
+  std::string result;
+  result.reserve(text.size() + text.size() / 8);
+  std::u16string scratch;
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = DecodePieceEnd(text, start);
+    result += Utf16ToUtf8(DecodePiece(text.substr(start, end - start), scratch));
   }
   return result;
 }

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include <cerrno>
 #include <optional>
 #include <random>
 #include <string>
+
+#include "platform/utf8.h"
 
 namespace {
 
@@ -172,6 +173,16 @@ TEST(Utf7, LongTextsCodeAsOnePassWould) {
   decoded.resize(static_cast<size_t>(units - decoded.data()));
   EXPECT_EQ(Utf7Decode(bytes), decoded);
   EXPECT_EQ(Utf7Decode(whole), text);
+
+  // The UTF-8 forms join up the same way; a pair split over two runs right at a
+  // piece's length must still become one character.
+  const std::string utf8 = Utf16ToUtf8(text);
+  EXPECT_EQ(Utf8ToUtf7(utf8), whole);
+  EXPECT_EQ(Utf8ToUtf7(utf8 + "\xFF\xC3"), Utf7Encode(Utf8ToUtf16(utf8 + "\xFF\xC3")));
+  EXPECT_EQ(Utf7ToUtf8(whole), utf8);
+  EXPECT_EQ(Utf7ToUtf8(bytes), Utf16ToUtf8(decoded));
+  const std::string split_pair = std::string(16 * 1024 - 5, ' ') + "+2D3-+3gA-";
+  EXPECT_EQ(Utf7ToUtf8(split_pair), std::string(16 * 1024 - 5, ' ') + "\U0001F600");
 }
 
 TEST(Utf7, EncodeBufferStopsWhenTargetIsFull) {
