@@ -244,6 +244,15 @@ std::u16string_view DecodePiece(std::string_view bytes, std::u16string& scratch)
   return std::u16string_view(scratch.data(), static_cast<size_t>(target - scratch.data()));
 }
 
+// Hands each piece of the text, as piece_end cuts them, to code_piece.
+template <class Char, class PieceEnd, class CodePiece>
+void ForEachPiece(std::basic_string_view<Char> text, PieceEnd piece_end, CodePiece code_piece) {
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = piece_end(text, start);
+    code_piece(text.substr(start, end - start));
+  }
+}
+
 }  // namespace
 
 std::string Utf7Encode(std::u16string_view text) {
@@ -251,10 +260,8 @@ std::string Utf7Encode(std::u16string_view text) {
   std::string result;
   result.reserve(text.size() * 3 + 1);
   std::string scratch;
-  for (size_t start = 0, end; start < text.size(); start = end) {
-    end = EncodePieceEnd(text, start);
-    AppendEncodedPiece(text.substr(start, end - start), scratch, result);
-  }
+  ForEachPiece(text, EncodePieceEnd<char16_t>,
+               [&](std::u16string_view piece) { AppendEncodedPiece(piece, scratch, result); });
   return result;
 }
 
@@ -263,10 +270,7 @@ std::u16string Utf7Decode(std::string_view text) {
   std::u16string result;
   result.reserve(text.size());
   std::u16string scratch;
-  for (size_t start = 0, end; start < text.size(); start = end) {
-    end = DecodePieceEnd(text, start);
-    result.append(DecodePiece(text.substr(start, end - start), scratch));
-  }
+  ForEachPiece(text, DecodePieceEnd, [&](std::string_view piece) { result += DecodePiece(piece, scratch); });
   return result;
 }
 
@@ -275,10 +279,8 @@ std::string Utf8ToUtf7(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 2);
   std::string scratch;
-  for (size_t start = 0, end; start < text.size(); start = end) {
-    end = EncodePieceEnd(text, start);
-    AppendEncodedPiece(Utf8ToUtf16(text.substr(start, end - start)), scratch, result);
-  }
+  ForEachPiece(text, EncodePieceEnd<char>,
+               [&](std::string_view piece) { AppendEncodedPiece(Utf8ToUtf16(piece), scratch, result); });
   return result;
 }
 
@@ -287,10 +289,8 @@ std::string Utf7ToUtf8(std::string_view text) {
   std::string result;
   result.reserve(text.size() + text.size() / 8);
   std::u16string scratch;
-  for (size_t start = 0, end; start < text.size(); start = end) {
-    end = DecodePieceEnd(text, start);
-    result += Utf16ToUtf8(DecodePiece(text.substr(start, end - start), scratch));
-  }
+  ForEachPiece(text, DecodePieceEnd,
+               [&](std::string_view piece) { result += Utf16ToUtf8(DecodePiece(piece, scratch)); });
   return result;
 }
 
