@@ -29,14 +29,13 @@ struct SmallSpecialLetter {
   std::string_view replacement;
 };
 constexpr std::array<SmallSpecialLetter, 3> kSmallSpecialLetters = {{{"æ", "ae"}, {"œ", "oe"}, {"þ", "th"}}};
+constexpr std::string_view kExtraLetterReplacement = "ss";
 
 struct CapitalSpecialLetter {
   std::string_view letter;
   std::string_view before_small;  // followed by a lower-case letter
   std::string_view otherwise;
 };
-constexpr std::string_view kExtraLetterReplacement = "ss";
-
 constexpr std::array<CapitalSpecialLetter, 3> kCapitalSpecialLetters = {
     {{"Æ", "Ae", "AE"}, {"Œ", "Oe", "OE"}, {"Þ", "Th", "TH"}}};
 
