@@ -191,9 +191,31 @@ inline bool NextEightAreAscii(const char* p) {
 }
 
 size_t Utf8SizeOf(const TUtf8Forms& forms, std::string_view bytes) {
-  size_t size = 0;
-  for (unsigned char b : bytes) size += forms.length[b];
+  size_t size = bytes.size();
+  for (size_t i = 0; i < bytes.size();) {
+    if (bytes.size() - i >= 8 && NextEightAreAscii(bytes.data() + i)) {
+      i += 8;
+      continue;
+    }
+    size += forms.length[static_cast<unsigned char>(bytes[i++])] - 1u;
+  }
   return size;
+}
+
+// The byte for the character at i, or kNoByte; i moves past the character (or bad sequence).
+inline uint16_t ByteOfNextCharacter(const TReverseTable& reverse, std::string_view text, size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  // Two-byte characters are the common case of the European code pages.
+  if (lead >= 0xC2 && lead <= 0xDF && i + 1 < text.size()) {
+    const auto next = static_cast<unsigned char>(text[i + 1]);
+    if ((next & 0xC0) == 0x80) {
+      i += 2;
+      return reverse[(lead & 0x1Fu) << 6 | (next & 0x3Fu)];
+    }
+  }
+  const Utf8Decoded decoded = DecodeUtf8Char(text, i);
+  i += decoded.length;
+  return decoded.valid && decoded.code_point < 0x10000 ? reverse[decoded.code_point] : kNoByte;
 }
 
 }  // namespace
@@ -241,9 +263,7 @@ std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view tex
       *dst++ = text[i++];
       continue;
     }
-    const Utf8Decoded decoded = DecodeUtf8Char(text, i);
-    i += decoded.length;
-    const uint16_t byte = decoded.valid && decoded.code_point < 0x10000 ? reverse[decoded.code_point] : kNoByte;
+    const uint16_t byte = ByteOfNextCharacter(reverse, text, i);
     *dst++ = byte == kNoByte ? '?' : static_cast<char>(byte);
   }
   out.resize(static_cast<size_t>(dst - out.data()));

@@ -165,18 +165,38 @@ inline bool FourAsciiUnits(const unsigned char* p, size_t i) {
   return (v & mask) == 0;
 }
 
+// The loops that only count are written so that the compiler can run them on whole vectors;
+// the attributes let it use the wider registers where the processor has them.
+#define TEXTCONV_VECTOR_LOOP __attribute__((target_clones("avx2", "default"), optimize("O3")))
+
+inline uint16_t LoadUnit16(const unsigned char* p, size_t i, bool swap) {
+  uint16_t unit;
+  std::memcpy(&unit, p + 2 * i, 2);
+  return swap ? __builtin_bswap16(unit) : unit;
+}
+
+// UTF-8 size of a UTF-16 text: a pair of surrogates takes four bytes, a lone one the three of
+// U+FFFD; pairs never overlap, so they can be counted on their own.
+TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
+  const bool swap = big_endian != (std::endian::native == std::endian::big);
+  size_t size = units;
+  for (size_t i = 0; i < units; ++i) {
+    const uint16_t unit = LoadUnit16(p, i, swap);
+    size += (unit >= 0x80) + (unit >= 0x800);
+  }
+  size_t pairs = 0;
+  for (size_t i = 0; i + 1 < units; ++i)
+    pairs += (static_cast<uint16_t>(LoadUnit16(p, i, swap) - 0xD800) < 0x400) &
+             (static_cast<uint16_t>(LoadUnit16(p, i + 1, swap) - 0xDC00) < 0x400);
+  return size - 2 * pairs;
+}
+
 // A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
 template <bool kBigEndian>
 std::string Utf16BytesToUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
-  // A pair of surrogates takes four bytes, a lone one the three of U+FFFD; pairs never overlap.
-  size_t size = 0;
-  for (size_t i = 0; i < units; ++i) {
-    const uint32_t unit = Utf16UnitAt<kBigEndian>(p, i);
-    size += 1 + (unit >= 0x80) + (unit >= 0x800);
-    size -= 2 * (IsHighSurrogate(unit) && i + 1 < units && IsLowSurrogate(Utf16UnitAt<kBigEndian>(p, i + 1)));
-  }
+  const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
   std::string text(size, '\0');
   char* dst = text.data();
   for (size_t i = 0; i < units;) {
@@ -202,6 +222,19 @@ std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_e
   return big_endian ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
 }
 
+TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf32(const unsigned char* p, size_t units, bool big_endian,
+                                             size_t replacement_size) {
+  const bool swap = big_endian != (std::endian::native == std::endian::big);
+  size_t size = 0;
+  for (size_t i = 0; i < units; ++i) {
+    uint32_t value;
+    std::memcpy(&value, p + 4 * i, 4);
+    if (swap) value = __builtin_bswap32(value);
+    size += IsScalarValue(value) ? Utf8SizeOf(value) : replacement_size;
+  }
+  return size;
+}
+
 // Values that are no character take the codec's replacement text.
 const std::string& ReplacementForUtf32() {
   static const std::string replacement = Utf16ToUtf8(CodePointToUtf16(0xFFFFFFFF));
@@ -213,11 +246,7 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
-  size_t size = 0;
-  for (size_t i = 0; i < units; ++i) {
-    const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
-    size += IsScalarValue(value) ? Utf8SizeOf(value) : replacement.size();
-  }
+  const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
   std::string text(size, '\0');
   char* dst = text.data();
   for (size_t i = 0; i < units; ++i) {
@@ -263,11 +292,21 @@ inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = p + text.size();
   while (p < end) {
-    uint64_t eight;
-    if (end - p >= 8 && (std::memcpy(&eight, p, 8), (eight & 0x8080808080808080ULL) == 0)) {
-      for (int k = 0; k < 8; ++k) emit(p[k]);
-      p += 8;
-      continue;
+    if (end - p >= 8) {
+      uint64_t eight;
+      std::memcpy(&eight, p, 8);
+      if ((eight & 0x8080808080808080ULL) == 0) {
+        for (int k = 0; k < 8; ++k) emit(p[k]);
+        p += 8;
+        continue;
+      }
+      // Runs of two-byte characters (Greek, Cyrillic, Hebrew, Arabic), four at a time.
+      constexpr bool kLittleHost = std::endian::native == std::endian::little;
+      if (kLittleHost && (eight & 0xC0E0C0E0C0E0C0E0ULL) == 0x80C080C080C080C0ULL) {
+        for (int k = 0; k < 8; k += 2) emit((p[k] & 0x1Fu) << 6 | (p[k + 1] & 0x3Fu));
+        p += 8;
+        continue;
+      }
     }
     const uint32_t lead = *p;
     if (lead < 0x80) {
@@ -291,7 +330,7 @@ struct TCharacterCount {
   size_t supplementary = 0;  // characters beyond U+FFFF
 };
 
-TCharacterCount CountCharactersOfValidUtf8(std::string_view text) {
+TEXTCONV_VECTOR_LOOP TCharacterCount CountCharactersOfValidUtf8(std::string_view text) {
   TCharacterCount count;
   for (const char c : text) {
     const auto b = static_cast<unsigned char>(c);
@@ -377,10 +416,13 @@ std::string EncodeUtf7(std::string_view text, bool with_signature) {
   return Utf7Encode(units);
 }
 
+TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
+  for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(bytes[i]) >= 0x80 ? '?' : bytes[i];
+}
+
 std::string EncodeAscii(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+  MarkNonAscii(out.data(), out.size());
   return out;
 }
 
