@@ -56,7 +56,7 @@ TEST(ReplaceAll, AgreesWithPlainScanOnRandomTexts) {
     return s;
   };
   for (int round = 0; round < 3000; ++round) {
-    std::string text = random_text(24), old_text = random_text(3), new_text = random_text(4);
+    std::string text = random_text(80), old_text = random_text(5), new_text = random_text(4);
     ASSERT_EQ(ReplaceAll(text, old_text, new_text), NaiveReplaceAll(text, old_text, new_text))
         << text << " / " << old_text << " / " << new_text;
   }

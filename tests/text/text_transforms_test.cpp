@@ -93,6 +93,7 @@ TEST(TextTransforms, WrapLine) {
       {"", 4, ""},
       {"a b c", 0, "a b c"},                                  // width below 1: unchanged
       {"a b c", INT_MAX, "a b c"},
+      {"\xff\xff\xff\xff\xff", 2, "\xff\xff|\xff\xff|\xff"},       // stray bytes count one each
   };
   for (const Case& c : cases) EXPECT_EQ(WrapLine(c.text, c.width, space, "|"), c.expected) << c.text;
 }

@@ -1,0 +1,219 @@
+#include "platform/regex_engine.h"
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/utf8.h"
+
+#define PCRE2_CODE_UNIT_WIDTH 0
+#include <pcre2.h>
+
+namespace {
+
+// Bounds that stop a runaway expression: backtracking steps per match attempt,
+// nesting depth and interpreter heap (KiB), and the JIT stack.
+constexpr uint32_t kMatchLimit = 10'000'000;
+constexpr uint32_t kDepthLimit = 1'000'000;
+constexpr uint32_t kHeapLimitKiB = 512 * 1024;
+constexpr size_t kJitStackStart = 32 * 1024;
+constexpr size_t kJitStackMax = 32 * 1024 * 1024;
+// Compiled expressions kept per thread and variant; a line operation needs one.
+constexpr size_t kCacheCapacity = 64;
+
+constexpr uint32_t kCompileOptions = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+
+template <class CharT>
+struct TPcre2;
+
+// The same calls on the 8-bit and the 16-bit library.
+#define TEXTCONV_PCRE2_API(W, CharT)                                                 \
+  template <>                                                                         \
+  struct TPcre2<CharT> {                                                              \
+    using Code = pcre2_code_##W;                                                      \
+    using MatchData = pcre2_match_data_##W;                                           \
+    using MatchContext = pcre2_match_context_##W;                                     \
+    using JitStack = pcre2_jit_stack_##W;                                             \
+    using Units = PCRE2_SPTR##W;                                                      \
+    using Unit = PCRE2_UCHAR##W;                                                      \
+    static constexpr auto compile = &pcre2_compile_##W;                               \
+    static constexpr auto code_free = &pcre2_code_free_##W;                           \
+    static constexpr auto jit_compile = &pcre2_jit_compile_##W;                       \
+    static constexpr auto match = &pcre2_match_##W;                                   \
+    static constexpr auto match_data_create = &pcre2_match_data_create_from_pattern_##W; \
+    static constexpr auto match_data_free = &pcre2_match_data_free_##W;               \
+    static constexpr auto ovector = &pcre2_get_ovector_pointer_##W;                   \
+    static constexpr auto context_create = &pcre2_match_context_create_##W;           \
+    static constexpr auto context_free = &pcre2_match_context_free_##W;               \
+    static constexpr auto set_match_limit = &pcre2_set_match_limit_##W;               \
+    static constexpr auto set_depth_limit = &pcre2_set_depth_limit_##W;               \
+    static constexpr auto set_heap_limit = &pcre2_set_heap_limit_##W;                 \
+    static constexpr auto jit_stack_create = &pcre2_jit_stack_create_##W;             \
+    static constexpr auto jit_stack_free = &pcre2_jit_stack_free_##W;                 \
+    static constexpr auto jit_stack_assign = &pcre2_jit_stack_assign_##W;             \
+    static constexpr auto error_message = &pcre2_get_error_message_##W;               \
+  };
+
+TEXTCONV_PCRE2_API(8, char)
+TEXTCONV_PCRE2_API(16, char16_t)
+#undef TEXTCONV_PCRE2_API
+
+template <class CharT>
+std::string ErrorText(int code) {
+  using Api = TPcre2<CharT>;
+  typename Api::Unit buffer[256];
+  int length = Api::error_message(code, buffer, std::size(buffer));
+  if (length < 0) return "error " + std::to_string(code);
+  std::string text;
+  for (int i = 0; i < length; ++i) text += static_cast<char>(buffer[i]);  // PCRE2's messages are ASCII
+  return text;
+}
+
+// Limits and JIT stack shared by every match on this thread.
+template <class CharT>
+class TThreadMatchContext {
+  using Api = TPcre2<CharT>;
+
+ public:
+  TThreadMatchContext() : context_(Api::context_create(nullptr)), stack_(Api::jit_stack_create(kJitStackStart, kJitStackMax, nullptr)) {
+    Api::set_match_limit(context_, kMatchLimit);
+    Api::set_depth_limit(context_, kDepthLimit);
+    Api::set_heap_limit(context_, kHeapLimitKiB);
+    if (stack_) Api::jit_stack_assign(context_, nullptr, stack_);
+  }
+  ~TThreadMatchContext() {
+    Api::jit_stack_free(stack_);
+    Api::context_free(context_);
+  }
+  TThreadMatchContext(const TThreadMatchContext&) = delete;
+  TThreadMatchContext& operator=(const TThreadMatchContext&) = delete;
+
+  static typename Api::MatchContext* ForThisThread() {
+    thread_local TThreadMatchContext instance;
+    return instance.context_;
+  }
+
+ private:
+  typename Api::MatchContext* context_;
+  typename Api::JitStack* stack_;
+};
+
+template <class CharT>
+std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression);
+
+template <class CharT>
+std::shared_ptr<const TCompiledRegex<CharT>> CachedCompile(std::basic_string_view<CharT> expression) {
+  using TCache = std::unordered_map<std::basic_string<CharT>, std::shared_ptr<const TCompiledRegex<CharT>>>;
+  thread_local TCache cache;
+  std::basic_string<CharT> key(expression);
+  if (auto found = cache.find(key); found != cache.end()) return found->second;
+  auto compiled = Compile(expression);
+  // Matchers hold their own reference, so dropping the lot never frees one in use.
+  if (cache.size() >= kCacheCapacity) cache.clear();
+  cache.emplace(std::move(key), compiled);
+  return compiled;
+}
+
+}  // namespace
+
+template <class CharT>
+struct TCompiledRegex {
+  explicit TCompiledRegex(typename TPcre2<CharT>::Code* compiled) : code(compiled) {}
+  ~TCompiledRegex() { TPcre2<CharT>::code_free(code); }
+  TCompiledRegex(const TCompiledRegex&) = delete;
+  TCompiledRegex& operator=(const TCompiledRegex&) = delete;
+
+  typename TPcre2<CharT>::Code* code;
+};
+
+template <class CharT>
+struct TMatchBuffer {
+  explicit TMatchBuffer(const TCompiledRegex<CharT>& compiled)
+      : data(TPcre2<CharT>::match_data_create(compiled.code, nullptr)) {
+    if (!data) throw std::bad_alloc();
+  }
+  ~TMatchBuffer() { TPcre2<CharT>::match_data_free(data); }
+  TMatchBuffer(const TMatchBuffer&) = delete;
+  TMatchBuffer& operator=(const TMatchBuffer&) = delete;
+
+  typename TPcre2<CharT>::MatchData* data;
+};
+
+namespace {
+
+template <class CharT>
+std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression) {
+  using Api = TPcre2<CharT>;
+  int error = 0;
+  PCRE2_SIZE error_offset = 0;
+  auto* code = Api::compile(reinterpret_cast<typename Api::Units>(expression.data()), expression.size(),
+                            kCompileOptions, &error, &error_offset, nullptr);
+  if (!code)
+    throw ERegexError("Invalid regular expression at position " + std::to_string(error_offset + 1) + ": " +
+                      ErrorText<CharT>(error));
+  auto compiled = std::make_shared<const TCompiledRegex<CharT>>(code);
+  // Without JIT support the interpreter runs the expression instead.
+  Api::jit_compile(code, PCRE2_JIT_COMPLETE);
+  return compiled;
+}
+
+}  // namespace
+
+template <class CharT>
+TRegexMatcher<CharT>::TRegexMatcher(TView expression)
+    : compiled_(CachedCompile(expression)),
+      buffer_(std::make_unique<TMatchBuffer<CharT>>(*compiled_)),
+      ovector_(TPcre2<CharT>::ovector(buffer_->data)) {}
+
+template <class CharT>
+TRegexMatcher<CharT>::~TRegexMatcher() = default;
+
+template <class CharT>
+bool TRegexMatcher<CharT>::FindFirst(TView subject) {
+  subject_ = subject;
+  return FindFrom(0);
+}
+
+template <class CharT>
+bool TRegexMatcher<CharT>::FindNext() {
+  if (group_slots_ == 0) return false;
+  size_t offset = MatchEnd();
+  if (offset == MatchStart()) offset += CharacterLengthAt(offset);
+  return FindFrom(offset);
+}
+
+template <class CharT>
+bool TRegexMatcher<CharT>::GroupSpan(int group, size_t& start, size_t& end) const {
+  if (group < 0 || group >= group_slots_ || ovector_[2 * group] == PCRE2_UNSET) return false;
+  start = ovector_[2 * group];
+  end = ovector_[2 * group + 1];
+  return true;
+}
+
+template <class CharT>
+bool TRegexMatcher<CharT>::FindFrom(size_t offset) {
+  using Api = TPcre2<CharT>;
+  group_slots_ = 0;
+  if (offset > subject_.size()) return false;
+  int rc = Api::match(compiled_->code, reinterpret_cast<typename Api::Units>(subject_.data()), subject_.size(),
+                      offset, 0, buffer_->data, TThreadMatchContext<CharT>::ForThisThread());
+  if (rc == PCRE2_ERROR_NOMATCH) return false;
+  if (rc < 0) throw ERegexError("The regular expression cannot be used on this text: " + ErrorText<CharT>(rc));
+  group_slots_ = rc;
+  return true;
+}
+
+template <class CharT>
+size_t TRegexMatcher<CharT>::CharacterLengthAt(size_t offset) const {
+  if (offset >= subject_.size()) return 1;
+  if constexpr (sizeof(CharT) == 1) {
+    int length = Utf8CharacterStrictLength(subject_.data() + offset, subject_.size() - offset);
+    return length > 0 ? static_cast<size_t>(length) : 1;
+  } else {
+    bool pair = offset + 1 < subject_.size() && (subject_[offset] & 0xFC00) == 0xD800 &&
+                (subject_[offset + 1] & 0xFC00) == 0xDC00;
+    return pair ? 2 : 1;
+  }
+}
+
+template class TRegexMatcher<char>;
+template class TRegexMatcher<char16_t>;
