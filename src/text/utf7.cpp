@@ -170,10 +170,10 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
     ++source;
     BitBuffer buffer;
     bool run_empty = true;
-    for (; source != source_end; ++source) {
+    while (source != source_end) {
       if (buffer.count == 0 && DecodeEightDigits(source, source_end, target, target_end)) {
         run_empty = false;
-        if (source == source_end) break;
+        continue;
       }
       const uint8_t digit = static_cast<uint8_t>(*source);
       if (digit >= 0x80 || g_tables.base64_position[digit] < 0) break;
@@ -183,6 +183,7 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
         if (target == target_end) return;
         *target++ = static_cast<char16_t>(buffer.Take(16));
       }
+      ++source;
     }
     // Bits left in the buffer are padding and dropped, whatever they hold.
     if (source != source_end && *source == '-') {
