@@ -29,6 +29,10 @@ TEST(TextJobLineFilterTest, NumberedLinesAndTheCutOff) {
       {"last two", [](TTextJob& j) { j.SetFilterLastLineNumbersText("1,2"); }, NumberedLines(5), "1\n2\n3"},
       {"beyond the lines", [](TTextJob& j) { j.SetFilterLineNumbersText("0,9"); j.SetFilterLastLineNumbersText("9"); },
        "a\nb", "a\nb"},
+      {"extreme numbers",
+       [](TTextJob& j) { j.SetFilterLineNumbersText("-2147483648,2,2147483647");
+                         j.SetFilterLastLineNumbersText("-2147483648,2147483647"); },
+       "a\nb\nc", "a\nc"},
       {"keep 2", [](TTextJob& j) { j.KeepLinesUntil = "2"; }, NumberedLines(5), "1\n2"},
       {"keep 0", [](TTextJob& j) { j.KeepLinesUntil = "0"; }, NumberedLines(5), ""},
       {"keep 7 of 5", [](TTextJob& j) { j.KeepLinesUntil = "7"; }, NumberedLines(5), NumberedLines(5)},
