@@ -130,8 +130,10 @@ TEST(TextJobLineFilterTest, JoinAndWrap) {
   ExpectCases(&TTextJob::ApplyJoinLines, {
       {"join with separator", [](TTextJob& j) { j.JoinLines = true; }, "a\nb\nc", "a" + sep + "b" + sep + "c"},
       {"join without", [](TTextJob& j) { j.JoinLines = true; j.JoinWithSeparator = false; }, "a\nb\nc", "abc"},
-      {"width 0 does nothing, joining too",
+      {"width 0 does nothing",
        [](TTextJob& j) { j.JoinLines = false; j.WrapLines = true; j.WrapWidth = 0; }, "a\nb", "a\nb"},
+      {"width 0 wraps nothing, joining still joins",
+       [](TTextJob& j) { j.JoinLines = true; j.WrapLines = true; j.WrapWidth = 0; }, "a b\nc", "a b" + sep + "c"},
       {"wrap", [](TTextJob& j) { j.WrapLines = true; j.WrapWidth = 6; }, "aaa bbb ccc\nd", "aaa\nbbb\nccc\nd"},
       {"join, then wrap",
        [](TTextJob& j) { j.JoinLines = true; j.WrapLines = true; j.WrapWidth = 4; }, "aaa\nbbb", "aaa\nbbb"},
