@@ -1,5 +1,6 @@
 // Column operations of TCsvTable.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <numeric>
 
@@ -65,11 +66,18 @@ bool Calculate(long double x, TColumnArithmetic operation, long double operand, 
   }
 }
 
+// The number formatter takes doubles: a finite result beyond their range would be
+// written as "Inf" or 0, so its cell keeps the number it holds.
+bool FitsDouble(long double value) {
+  const auto narrowed = static_cast<double>(value);
+  return !std::isfinite(value) || (std::isfinite(narrowed) && (narrowed == 0) == (value == 0));
+}
+
 TCellEdit CalculateCell(TColumnArithmetic operation, long double operand) {
   return [operation, operand](std::string& cell) {
     long double x = 0;
     long double result = 0;
-    if (!TryTextToFloat(cell, x) || !Calculate(x, operation, operand, result)) return;
+    if (!TryTextToFloat(cell, x) || !Calculate(x, operation, operand, result) || !FitsDouble(result)) return;
     cell = FloatToStrF(static_cast<double>(result), ffGeneral, 15, 0, DefaultFormatSettings());
   };
 }

@@ -79,7 +79,8 @@ void RemoveDuplicates(TStringArray& lines) {
 TIntegerArray NumberedLineIndexes(const TTextJob& job) {
   const auto line_count = static_cast<int64_t>(job.Lines.size());
   TIntegerArray indexes;
-  for (int32_t number : job.FilterLineNumbers) indexes.push_back(number - 1);
+  for (int32_t number : job.FilterLineNumbers)
+    if (number >= 1) indexes.push_back(number - 1);
   for (int32_t from_last : job.FilterLastLineNumbers)
     if (line_count - from_last + 1 >= 1) indexes.push_back(static_cast<int32_t>(line_count - from_last));
   return indexes;

@@ -160,6 +160,10 @@ TEST(CsvTableColumnsTest, CalculateColumnComputesNumericCells) {
       {"word", caAdd, 1, "word"},
       {"", caAdd, 1, ""},
       {"1e3", caMultiply, 2, "2000"},
+      // Results that no double holds keep the cell rather than turn it into "Inf" or 0.
+      {"1e308", caMultiply, 10, "1e308"},
+      {"1e400", caAdd, 0, "1e400"},
+      {"1e-320", caDivide, 1e10L, "1e-320"},
   };
   for (const CalculateCase& c : cases) {
     TCsvTable table = TableOf({{"x", c.cell}});

@@ -29,6 +29,10 @@ TEST(TextJobLineFilterTest, NumberedLinesAndTheCutOff) {
       {"last two", [](TTextJob& j) { j.SetFilterLastLineNumbersText("1,2"); }, NumberedLines(5), "1\n2\n3"},
       {"beyond the lines", [](TTextJob& j) { j.SetFilterLineNumbersText("0,9"); j.SetFilterLastLineNumbersText("9"); },
        "a\nb", "a\nb"},
+      {"extreme numbers",
+       [](TTextJob& j) { j.SetFilterLineNumbersText("-2147483648,2,2147483647");
+                         j.SetFilterLastLineNumbersText("-2147483648,2147483647"); },
+       "a\nb\nc", "a\nc"},
       {"keep 2", [](TTextJob& j) { j.KeepLinesUntil = "2"; }, NumberedLines(5), "1\n2"},
       {"keep 0", [](TTextJob& j) { j.KeepLinesUntil = "0"; }, NumberedLines(5), ""},
       {"keep 7 of 5", [](TTextJob& j) { j.KeepLinesUntil = "7"; }, NumberedLines(5), NumberedLines(5)},
@@ -126,8 +130,10 @@ TEST(TextJobLineFilterTest, JoinAndWrap) {
   ExpectCases(&TTextJob::ApplyJoinLines, {
       {"join with separator", [](TTextJob& j) { j.JoinLines = true; }, "a\nb\nc", "a" + sep + "b" + sep + "c"},
       {"join without", [](TTextJob& j) { j.JoinLines = true; j.JoinWithSeparator = false; }, "a\nb\nc", "abc"},
-      {"width 0 does nothing, joining too",
+      {"width 0 does nothing",
        [](TTextJob& j) { j.JoinLines = false; j.WrapLines = true; j.WrapWidth = 0; }, "a\nb", "a\nb"},
+      {"width 0 wraps nothing, joining still joins",
+       [](TTextJob& j) { j.JoinLines = true; j.WrapLines = true; j.WrapWidth = 0; }, "a b\nc", "a b" + sep + "c"},
       {"wrap", [](TTextJob& j) { j.WrapLines = true; j.WrapWidth = 6; }, "aaa bbb ccc\nd", "aaa\nbbb\nccc\nd"},
       {"join, then wrap",
        [](TTextJob& j) { j.JoinLines = true; j.WrapLines = true; j.WrapWidth = 4; }, "aaa\nbbb", "aaa\nbbb"},
