@@ -63,6 +63,21 @@ TEST(TextFileStatsCompute, CountsLinesOfTheDetectedKindCharactersAndWords) {
   }
 }
 
+// A text longer than the count fields can hold must not show a negative or wrapped count.
+TEST(TextFileStatsCompute, CountsPastTheFieldRangeStopAtItsLargestValue) {
+  const uint64_t size = (uint64_t{1} << 31) + 5;  // more characters than an int32_t holds
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  if (pages <= 0 || static_cast<uint64_t>(pages) * sysconf(_SC_PAGESIZE) < 2 * size)
+    GTEST_SKIP() << "needs 4 GiB of free memory";
+  const std::string text(size, 'a');
+  TTextFileStats stats;
+  EXPECT_TRUE(stats.Compute(text));
+  EXPECT_EQ(stats.CharCount, INT32_MAX);
+  EXPECT_EQ(stats.LineCount, 1);
+  EXPECT_EQ(stats.WordCount, 1);
+  EXPECT_EQ(stats.LineBreakKind, lbNone);
+}
+
 class TextFileStatsFile : public testing::Test {
  protected:
   std::string FileWith(const std::string& bytes) { return files_.With(bytes); }
