@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/file_system.h"
 #include "platform/utf8.h"
 #include "text/file_content_scan.h"
 #include "text/line_breaks.h"
@@ -32,8 +33,9 @@ void TTextFileStats::Clear() {
 }
 
 bool TTextFileStats::LoadFromFile(const std::string& file_name) {
+  // A folder is no file either: its name leaves the measurement as it was.
+  if (!FileExistsUTF8(file_name)) return false;
   TScannedFile scanned = ScanFileContent(file_name, true);
-  if (scanned.outcome == TContentScan::Missing) return false;
   Clear();
   switch (scanned.outcome) {
     case TContentScan::Binary:

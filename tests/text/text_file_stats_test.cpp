@@ -157,13 +157,14 @@ TEST_F(TextFileStatsFile, AMissingFileLeavesEveryField) {
   const Measured before = MeasuredOf(stats);
   EXPECT_FALSE(stats.LoadFromFile(folder_ / "missing"));
   EXPECT_FALSE(stats.LoadFromFile(folder_ / "missing/below"));
+  EXPECT_FALSE(stats.LoadFromFile(folder_.path().string()));  // a folder is no file
   EXPECT_EQ(MeasuredOf(stats), before);
 }
 
 TEST_F(TextFileStatsFile, WhatIsNoRegularFileIsNeverReadAndClearsTheFields) {
   const std::string fifo = folder_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, folder_.path().string(), "/dev/zero"s, "/dev/tty"s}) {
+  for (const std::string& path : {fifo, "/dev/zero"s, "/dev/tty"s}) {
     if (::access(path.c_str(), F_OK) != 0) continue;
     TTextFileStats stats = Loaded();
     const std::optional<bool> counted = ResultUnlessBlockedOn(fifo, [&] { return stats.LoadFromFile(path); });
