@@ -88,7 +88,7 @@ std::string BytesOf(const Units &units, bool big_endian) {
 template <class Unit, size_t N>
 std::basic_string<Unit> RandomRun(std::mt19937 &random, const Unit (&pool)[N]) {
   std::basic_string<Unit> run;
-  const size_t length = random() % 70;
+  const size_t length = random() % 150;
   for (size_t i = 0; i < length; ++i)
     run += (random() % 2) ? Unit{'a'} : pool[random() % N];
   if (!run.empty() && run[0] == 0xFEFF)
