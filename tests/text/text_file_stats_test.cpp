@@ -63,6 +63,21 @@ TEST(TextFileStatsCompute, CountsLinesOfTheDetectedKindCharactersAndWords) {
   }
 }
 
+// A text longer than the count fields can hold must not show a negative or wrapped count.
+TEST(TextFileStatsCompute, CountsPastTheFieldRangeStopAtItsLargestValue) {
+  const uint64_t size = (uint64_t{1} << 31) + 5;  // more characters than an int32_t holds
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  if (pages <= 0 || static_cast<uint64_t>(pages) * sysconf(_SC_PAGESIZE) < 2 * size)
+    GTEST_SKIP() << "needs 4 GiB of free memory";
+  const std::string text(size, 'a');
+  TTextFileStats stats;
+  EXPECT_TRUE(stats.Compute(text));
+  EXPECT_EQ(stats.CharCount, INT32_MAX);
+  EXPECT_EQ(stats.LineCount, 1);
+  EXPECT_EQ(stats.WordCount, 1);
+  EXPECT_EQ(stats.LineBreakKind, lbNone);
+}
+
 class TextFileStatsFile : public testing::Test {
  protected:
   std::string FileWith(const std::string& bytes) { return files_.With(bytes); }
@@ -142,13 +157,14 @@ TEST_F(TextFileStatsFile, AMissingFileLeavesEveryField) {
   const Measured before = MeasuredOf(stats);
   EXPECT_FALSE(stats.LoadFromFile(folder_ / "missing"));
   EXPECT_FALSE(stats.LoadFromFile(folder_ / "missing/below"));
+  EXPECT_FALSE(stats.LoadFromFile(folder_.path().string()));  // a folder is no file
   EXPECT_EQ(MeasuredOf(stats), before);
 }
 
 TEST_F(TextFileStatsFile, WhatIsNoRegularFileIsNeverReadAndClearsTheFields) {
   const std::string fifo = folder_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, folder_.path().string(), "/dev/zero"s, "/dev/tty"s}) {
+  for (const std::string& path : {fifo, "/dev/zero"s, "/dev/tty"s}) {
     if (::access(path.c_str(), F_OK) != 0) continue;
     TTextFileStats stats = Loaded();
     const std::optional<bool> counted = ResultUnlessBlockedOn(fifo, [&] { return stats.LoadFromFile(path); });
