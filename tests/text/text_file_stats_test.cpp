@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/big_memory_turn.h"
 #include "support/iconv_oracle.h"
 #include "support/mixed_bytes.h"
 #include "support/temp_files.h"
@@ -66,9 +67,8 @@ TEST(TextFileStatsCompute, CountsLinesOfTheDetectedKindCharactersAndWords) {
 // A text longer than the count fields can hold must not show a negative or wrapped count.
 TEST(TextFileStatsCompute, CountsPastTheFieldRangeStopAtItsLargestValue) {
   const uint64_t size = (uint64_t{1} << 31) + 5;  // more characters than an int32_t holds
-  const long pages = sysconf(_SC_AVPHYS_PAGES);
-  if (pages <= 0 || static_cast<uint64_t>(pages) * sysconf(_SC_PAGESIZE) < 2 * size)
-    GTEST_SKIP() << "needs 4 GiB of free memory";
+  TBigMemoryTurn turn;
+  if (!TBigMemoryTurn::HasFreeMemory(2 * size)) GTEST_SKIP() << "needs 4 GiB of free memory";
   const std::string text(size, 'a');
   TTextFileStats stats;
   EXPECT_TRUE(stats.Compute(text));
