@@ -1,6 +1,7 @@
 #include "text/string_sort.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <future>
 #include <optional>
@@ -22,34 +23,73 @@ bool IsOwnUpperCase(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return IsAscii(c) && !(c >= 'a' && c <= 'z'); });
 }
 
-// Appends UTF8UpperCase(text). Upper-casing without a language looks at no
-// neighbouring characters, so only the runs of non-ASCII bytes need the full
-// mapping, and those are short enough to need no allocation.
-void AppendUpperCase(std::string& out, std::string_view text) {
-  for (size_t pos = 0; pos < text.size();) {
-    if (IsAscii(text[pos])) {
-      out += AsciiUpper(text[pos++]);
-      continue;
+// Upper-casing without a language looks at no neighbouring characters, so a
+// text can be mapped piece by piece: ASCII directly, two-byte characters from a
+// table, and only the rest through the full mapping.
+class TTwoByteUpperCase {
+ public:
+  TTwoByteUpperCase() {
+    for (char32_t code = kFirst; code < kEnd; ++code) {
+      const char bytes[] = {static_cast<char>(0xc0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3f))};
+      upper_[code - kFirst] = UTF8UpperCase(std::string_view(bytes, 2));
     }
+  }
+
+  // The upper-case form of the two-byte character at text[0], if it is one.
+  const std::string* Find(std::string_view text) const {
+    if (text.size() < 2 || Utf8CharacterStrictLength(text.data(), 2) != 2) return nullptr;
+    const char32_t code = (static_cast<unsigned char>(text[0]) & 0x1fu) << 6 | (static_cast<unsigned char>(text[1]) & 0x3fu);
+    return &upper_[code - kFirst];
+  }
+
+ private:
+  static constexpr char32_t kFirst = 0x80;
+  static constexpr char32_t kEnd = 0x800;
+  std::string upper_[kEnd - kFirst];
+};
+
+// Appends UTF8UpperCase(text).
+void AppendUpperCase(std::string& out, std::string_view text) {
+  static const TTwoByteUpperCase two_byte_upper;
+  for (size_t pos = 0; pos < text.size();) {
     size_t end = pos;
-    while (end < text.size() && !IsAscii(text[end])) ++end;
-    out += UTF8UpperCase(text.substr(pos, end - pos));
+    if (IsAscii(text[pos])) {
+      while (end < text.size() && IsAscii(text[end])) ++end;
+      const size_t from = out.size();
+      out.append(text, pos, end - pos);
+      std::transform(out.begin() + from, out.end(), out.begin() + from, AsciiUpper);
+    } else if (const std::string* upper = two_byte_upper.Find(text.substr(pos))) {
+      out += *upper;
+      end = pos + 2;
+    } else {
+      while (end < text.size() && !IsAscii(text[end])) ++end;
+      out += UTF8UpperCase(text.substr(pos, end - pos));
+    }
     pos = end;
   }
 }
 
-// The part of a line that its key is made of; `trimmed` holds it when trim_key.
-std::string_view KeySource(std::string_view line, bool trim_key, int32_t column, std::string_view delimiter,
-                           std::string& trimmed) {
-  if (trim_key) {
-    trimmed = Trim(line);
-    line = trimmed;
-  }
-  if (column > 1) line = line.substr(Utf8CharOffset(line, static_cast<size_t>(column - 1)));
+// The bytes Trim removes from either end.
+constexpr std::string_view kBlankBytes(
+    "\0\x01\x02\x03\x04\x05\x06\x07\x08\x09\x0a\x0b\x0c\x0d\x0e\x0f"
+    "\x10\x11\x12\x13\x14\x15\x16\x17\x18\x19\x1a\x1b\x1c\x1d\x1e\x1f\x20",
+    33);
+
+// The line as Trim gives it, without a copy.
+std::string_view TrimmedView(std::string_view line) {
+  const size_t first = line.find_first_not_of(kBlankBytes);
+  if (first == std::string_view::npos) return {};
+  return line.substr(first, line.find_last_not_of(kBlankBytes) - first + 1);
+}
+
+// The key's text before upper-casing: from the column-th character on, then
+// from the delimiter on.
+std::string_view CutKey(std::string_view text, int32_t column, std::string_view delimiter) {
+  if (column > 1) text = text.substr(Utf8CharOffset(text, static_cast<size_t>(column - 1)));
   if (!delimiter.empty()) {
-    if (size_t at = line.find(delimiter); at != std::string_view::npos) line = line.substr(at);
+    if (size_t at = text.find(delimiter); at != std::string_view::npos) text = text.substr(at);
   }
-  return line;
+  return text;
 }
 
 // An element's place in the sort. Elements are sorted by eight key bytes at a
@@ -64,6 +104,13 @@ struct SortEntry {
 constexpr size_t kChunkBytes = sizeof(uint64_t);
 
 uint64_t ChunkAt(const SortEntry& entry, size_t depth) {
+  if constexpr (std::endian::native == std::endian::little) {
+    if (entry.key_size >= depth + kChunkBytes) {
+      uint64_t chunk = 0;
+      std::memcpy(&chunk, entry.key + depth, kChunkBytes);
+      return __builtin_bswap64(chunk);
+    }
+  }
   uint64_t chunk = 0;
   for (size_t i = depth; i < depth + kChunkBytes; ++i)
     chunk = (chunk << 8) | (i < entry.key_size ? static_cast<unsigned char>(entry.key[i]) : 0u);
@@ -256,14 +303,8 @@ void SortByUpperCase(TStringArray& arr, bool descending) {
 }
 
 void SortByLineKey(TStringArray& arr, bool descending, bool trim_key, int32_t column, std::string_view delimiter) {
-  SortByKeys(arr, descending, [&](std::string& keys, const std::string& line) -> std::optional<std::string_view> {
-    std::string trimmed;
-    const std::string_view source = KeySource(line, trim_key, column, delimiter, trimmed);
-    if (trim_key) {  // the source lives in `trimmed`, gone on return
-      AppendUpperCase(keys, source);
-      return std::nullopt;
-    }
-    return UpperCaseKey(keys, source);
+  SortByKeys(arr, descending, [&](std::string& keys, const std::string& line) {
+    return UpperCaseKey(keys, CutKey(trim_key ? TrimmedView(line) : line, column, delimiter));
   });
 }
 
@@ -274,8 +315,8 @@ void SortStrings(TStringArray& arr) { SortByUpperCase(arr, false); }
 void SortStringsDesc(TStringArray& arr) { SortByUpperCase(arr, true); }
 
 std::string LineSortKey(std::string_view line, bool trim_key, int32_t column, std::string_view delimiter) {
-  std::string trimmed;
-  return UTF8UpperCase(KeySource(line, trim_key, column, delimiter, trimmed));
+  const std::string text = trim_key ? Trim(line) : std::string(line);
+  return UTF8UpperCase(CutKey(text, column, delimiter));
 }
 
 void SortLinesByKey(TStringArray& arr, bool trim_key, int32_t column, std::string_view delimiter) {

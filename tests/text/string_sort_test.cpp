@@ -39,12 +39,14 @@ TEST(SortStrings, IgnoresCaseAndOrdersCaseVariantsByTheirBytes) {
 }
 
 // Lines of a few pieces: case variants, multi-byte characters (ΐ grows when
-// upper-cased), bytes that are not UTF-8, NUL bytes; the long pieces make many
+// upper-cased; σ, ς, ǅ, a combining dot, ﬀ, a four-byte letter), bytes that
+// are not UTF-8, NUL bytes; the long pieces make many
 // keys agree on more than their first bytes, the short lines repeat.
 TStringArray RandomLines(size_t count, unsigned seed) {
   const std::string pieces[] = {"a",        "A",        "b",   "\xc3\xa4", "\xc3\x84", "\xc3\x9f", "SS",
                                 "ss",       "1",        " ",   std::string(1, '\0'), "~", "\xce\x90", "\xff",
-                                "\xc3",     "=",        "common prefix of many ", "COMMON PREFIX OF MANY "};
+                                "\xc3",     "=",        "common prefix of many ", "COMMON PREFIX OF MANY ",
+                                "\xcf\x83", "\xcf\x82", "\xc7\x85", "\xcc\x87", "\xef\xac\x80", "\xf0\x90\x90\xa8", "\xe0"};
   std::mt19937 random(seed);
   TStringArray lines;
   for (size_t i = 0; i < count; ++i) {
