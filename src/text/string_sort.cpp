@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <future>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/case_mapping.h"
 #include "platform/utf8.h"
+#include "text/parallel_parts.h"
 #include "text/trim.h"
 
 namespace {
@@ -177,23 +176,6 @@ void SortFromDepth(SortEntry* first, SortEntry* last, size_t depth, const TEntry
 
 // Large arrays are keyed and sorted on several threads.
 constexpr size_t kElementsPerPart = 1 << 16;
-constexpr size_t kMostParts = 16;
-
-size_t PartCount(size_t elements) {
-  const size_t threads = std::max<size_t>(std::thread::hardware_concurrency(), 1);
-  return std::clamp<size_t>(elements / kElementsPerPart, 1, std::min(threads, kMostParts));
-}
-
-// Runs work(part) for each part; errors reach the caller.
-template <typename Work>
-void ForEachPart(size_t parts, const Work& work) {
-  std::vector<std::future<void>> running;
-  for (size_t part = 1; part < parts; ++part) running.push_back(std::async(std::launch::async, work, part));
-  work(0);
-  for (std::future<void>& result : running) result.get();
-}
-
-size_t PartBegin(size_t count, size_t parts, size_t part) { return count * part / parts; }
 
 // The keys of one part of the elements. key_of gives a key that is a part of
 // the element itself, or appends the key to the part's buffer and gives nothing.
@@ -275,7 +257,7 @@ template <typename KeyOf>
 void SortByKeys(TStringArray& arr, bool descending, const KeyOf& key_of) {
   if (arr.size() < 2) return;
   const size_t count = arr.size();
-  const size_t parts = PartCount(count);
+  const size_t parts = ParallelPartCount(count, kElementsPerPart);
   std::vector<std::string> keys(parts);
   std::vector<SortEntry> entries(count);
   ForEachPart(parts, [&](size_t part) {

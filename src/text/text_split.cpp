@@ -6,6 +6,7 @@
 
 #include "platform/utf8.h"
 #include "text/array_helpers.h"
+#include "text/parallel_parts.h"
 #include "text/string_sort.h"
 #include "text/trim.h"
 #include "text/value_text.h"
@@ -39,17 +40,21 @@ void AppendPiece(TStringArray& pieces, std::string_view text, size_t start, size
   pieces.emplace_back(text.substr(start, end - start));
 }
 
+// Many pieces are built on several threads.
+constexpr size_t kPiecesPerPart = 1 << 16;
+
 // The pieces around separators of separator_size bytes found at `hits`
 // (ascending, not overlapping), built into an array of their final size.
 TStringArray PiecesAround(std::string_view text, const std::vector<size_t>& hits, size_t separator_size) {
-  TStringArray pieces;
-  pieces.reserve(hits.size() + 1);
-  size_t start = 0;
-  for (size_t hit : hits) {
-    AppendPiece(pieces, text, start, hit);
-    start = hit + separator_size;
-  }
-  AppendPiece(pieces, text, start, text.size());
+  TStringArray pieces(hits.size() + 1);
+  auto start_of = [&](size_t piece) { return piece == 0 ? 0 : hits[piece - 1] + separator_size; };
+  auto end_of = [&](size_t piece) { return piece < hits.size() ? hits[piece] : text.size(); };
+  const size_t parts = ParallelPartCount(pieces.size(), kPiecesPerPart);
+  ForEachPart(parts, [&](size_t part) {
+    for (size_t piece = PartBegin(pieces.size(), parts, part); piece < PartBegin(pieces.size(), parts, part + 1);
+         ++piece)
+      pieces[piece].assign(text, start_of(piece), end_of(piece) - start_of(piece));
+  });
   return pieces;
 }
 
@@ -61,7 +66,6 @@ namespace split_scans {
 
 TStringArray AtByte(char separator, std::string_view text) {
   std::vector<size_t> hits;
-  hits.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), separator)));
   const char* begin = text.data();
   const char* end = begin + text.size();
   for (const char* start = begin; start != end;) {
