@@ -146,13 +146,15 @@ class TEntryOrder {
   const TStringArray& elements_;
 };
 
-// Below this size a group is sorted by whole comparisons.
+// Small groups, and groups whose keys agree on a long start (which would
+// otherwise nest deeply), are sorted by whole comparisons.
 constexpr ptrdiff_t kCompareSortBelow = 32;
+constexpr size_t kDeepestChunks = 32;
 
 // Sorts [first, last), whose keys agree on their first depth bytes.
 void SortFromDepth(SortEntry* first, SortEntry* last, size_t depth, const TEntryOrder& order) {
   if (last - first < 2) return;
-  if (last - first < kCompareSortBelow) {
+  if (last - first < kCompareSortBelow || depth >= kDeepestChunks * kChunkBytes) {
     std::sort(first, last, [&](const SortEntry& a, const SortEntry& b) { return order.Less(a, b, depth); });
     return;
   }

@@ -87,6 +87,17 @@ TEST(SortStrings, MatchesThePlainComparisonOnRandomLines) {
   }
 }
 
+TEST(SortStrings, MatchesThePlainComparisonWhenKeysAgreeOnALongStart) {
+  for (size_t count : {size_t{1001}, size_t{131073}}) {
+    TStringArray lines = RandomLines(count, static_cast<unsigned>(count) + 2);
+    for (size_t i = 0; i < lines.size(); ++i) lines[i] = std::string(400, i % 3 ? 'q' : 'Q') + lines[i];
+    const TStringArray expected = SortedByPlainPairs(lines, [](const std::string& line) { return UTF8UpperCase(line); });
+    TStringArray sorted = lines;
+    SortStrings(sorted);
+    EXPECT_EQ(sorted, expected) << count;
+  }
+}
+
 TEST(SortLinesByKey, MatchesThePlainComparisonOnRandomLines) {
   struct Case {
     bool trim;
