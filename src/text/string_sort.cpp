@@ -37,7 +37,8 @@ class TTwoByteUpperCase {
   // The upper-case form of the two-byte character at text[0], if it is one.
   const std::string* Find(std::string_view text) const {
     if (text.size() < 2 || Utf8CharacterStrictLength(text.data(), 2) != 2) return nullptr;
-    const char32_t code = (static_cast<unsigned char>(text[0]) & 0x1fu) << 6 | (static_cast<unsigned char>(text[1]) & 0x3fu);
+    const char32_t code =
+        (static_cast<unsigned char>(text[0]) & 0x1fu) << 6 | (static_cast<unsigned char>(text[1]) & 0x3fu);
     return &upper_[code - kFirst];
   }
 
@@ -138,9 +139,12 @@ class TEntryOrder {
     return ElementLess(a, b);
   }
 
-  bool ElementLess(const SortEntry& a, const SortEntry& b) const {
-    return elements_[a.index] < elements_[b.index];
+  // Whole order of entries whose chunks hold their first key bytes.
+  bool LessFromStart(const SortEntry& a, const SortEntry& b) const {
+    return a.chunk != b.chunk ? a.chunk < b.chunk : Less(a, b, 0);
   }
+
+  bool ElementLess(const SortEntry& a, const SortEntry& b) const { return elements_[a.index] < elements_[b.index]; }
 
  private:
   const TStringArray& elements_;
@@ -151,14 +155,18 @@ class TEntryOrder {
 constexpr ptrdiff_t kCompareSortBelow = 32;
 constexpr size_t kDeepestChunks = 32;
 
-// Sorts [first, last), whose keys agree on their first depth bytes.
+void SetChunks(SortEntry* first, SortEntry* last, size_t depth) {
+  for (SortEntry* entry = first; entry != last; ++entry) entry->chunk = ChunkAt(*entry, depth);
+}
+
+// Sorts [first, last), whose keys agree on their first depth bytes and whose
+// chunks hold the bytes from depth on.
 void SortFromDepth(SortEntry* first, SortEntry* last, size_t depth, const TEntryOrder& order) {
   if (last - first < 2) return;
   if (last - first < kCompareSortBelow || depth >= kDeepestChunks * kChunkBytes) {
     std::sort(first, last, [&](const SortEntry& a, const SortEntry& b) { return order.Less(a, b, depth); });
     return;
   }
-  for (SortEntry* entry = first; entry != last; ++entry) entry->chunk = ChunkAt(*entry, depth);
   auto chunk_less = [depth](const SortEntry& a, const SortEntry& b) {
     if (a.chunk != b.chunk) return a.chunk < b.chunk;
     return RestAt(a, depth) < RestAt(b, depth);
@@ -168,6 +176,7 @@ void SortFromDepth(SortEntry* first, SortEntry* last, size_t depth, const TEntry
     SortEntry* group_end = group + 1;
     while (group_end != last && !chunk_less(*group, *group_end)) ++group_end;
     if (RestAt(*group, depth) == kChunkBytes) {
+      SetChunks(group, group_end, depth + kChunkBytes);
       SortFromDepth(group, group_end, depth + kChunkBytes, order);
     } else {  // the keys end here and are equal
       std::sort(group, group_end, [&](const SortEntry& a, const SortEntry& b) { return order.ElementLess(a, b); });
@@ -201,6 +210,7 @@ void MakeEntries(const TStringArray& elements, size_t begin, size_t end, std::st
   // The buffer is complete, so it moves no more.
   for (size_t i = begin; i < end; ++i)
     if (entries[i].key == nullptr) entries[i].key = keys.data() + offsets[i - begin];
+  SetChunks(entries.data() + begin, entries.data() + end, 0);
 }
 
 // Splitters that cut the entries into parts of about equal size, from a sample.
@@ -209,7 +219,8 @@ std::vector<SortEntry> Splitters(const std::vector<SortEntry>& entries, size_t p
   const size_t samples = std::min(entries.size(), parts * kSamplesPerPart);
   std::vector<SortEntry> sample;
   for (size_t i = 0; i < samples; ++i) sample.push_back(entries[entries.size() * i / samples]);
-  std::sort(sample.begin(), sample.end(), [&](const SortEntry& a, const SortEntry& b) { return order.Less(a, b, 0); });
+  std::sort(sample.begin(), sample.end(),
+            [&](const SortEntry& a, const SortEntry& b) { return order.LessFromStart(a, b); });
   std::vector<SortEntry> splitters;
   for (size_t part = 1; part < parts; ++part) splitters.push_back(sample[samples * part / parts]);
   return splitters;
@@ -225,8 +236,9 @@ std::vector<SortEntry> SortEntries(const std::vector<SortEntry>& entries, size_t
   std::vector<std::vector<size_t>> counts(parts, std::vector<size_t>(parts, 0));
   ForEachPart(parts, [&](size_t slice) {
     for (size_t i = PartBegin(count, parts, slice); i < PartBegin(count, parts, slice + 1); ++i) {
-      const auto after = std::upper_bound(splitters.begin(), splitters.end(), entries[i],
-                                          [&](const SortEntry& a, const SortEntry& b) { return order.Less(a, b, 0); });
+      const auto after =
+          std::upper_bound(splitters.begin(), splitters.end(), entries[i],
+                           [&](const SortEntry& a, const SortEntry& b) { return order.LessFromStart(a, b); });
       bucket_of[i] = static_cast<uint32_t>(after - splitters.begin());
       ++counts[slice][bucket_of[i]];
     }
@@ -283,7 +295,8 @@ std::optional<std::string_view> UpperCaseKey(std::string& keys, std::string_view
 }
 
 void SortByUpperCase(TStringArray& arr, bool descending) {
-  SortByKeys(arr, descending, [](std::string& keys, const std::string& element) { return UpperCaseKey(keys, element); });
+  SortByKeys(arr, descending,
+             [](std::string& keys, const std::string& element) { return UpperCaseKey(keys, element); });
 }
 
 void SortByLineKey(TStringArray& arr, bool descending, bool trim_key, int32_t column, std::string_view delimiter) {

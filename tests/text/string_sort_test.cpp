@@ -38,15 +38,17 @@ TEST(SortStrings, IgnoresCaseAndOrdersCaseVariantsByTheirBytes) {
   }
 }
 
-// Lines of a few pieces: case variants, multi-byte characters (ΐ grows when
-// upper-cased; σ, ς, ǅ, a combining dot, ﬀ, a four-byte letter), bytes that
-// are not UTF-8, NUL bytes; the long pieces make many
-// keys agree on more than their first bytes, the short lines repeat.
+// Lines of a few pieces: case variants; characters of two bytes and more (ΐ
+// grows when upper-cased; σ, ς, ǅ, a combining dot, ﬀ, a four-byte letter);
+// bytes that are not UTF-8; NUL bytes. The long pieces make many keys agree on
+// more than their first bytes; the short lines repeat.
 TStringArray RandomLines(size_t count, unsigned seed) {
-  const std::string pieces[] = {"a",        "A",        "b",   "\xc3\xa4", "\xc3\x84", "\xc3\x9f", "SS",
-                                "ss",       "1",        " ",   std::string(1, '\0'), "~", "\xce\x90", "\xff",
-                                "\xc3",     "=",        "common prefix of many ", "COMMON PREFIX OF MANY ",
-                                "\xcf\x83", "\xcf\x82", "\xc7\x85", "\xcc\x87", "\xef\xac\x80", "\xf0\x90\x90\xa8", "\xe0"};
+  const std::string pieces[] = {
+      "a", "A", "b", "SS", "ss", "1", " ", "~", "=", std::string(1, '\0'),                        // ASCII
+      "\xc3\xa4", "\xc3\x84", "\xc3\x9f", "\xce\x90", "\xcf\x83", "\xcf\x82", "\xc7\x85", "\xcc\x87",  // two bytes
+      "\xef\xac\x80", "\xf0\x90\x90\xa8",                                                     // longer
+      "\xff", "\xc3", "\xe0",                                                                     // not UTF-8
+      "common prefix of many ", "COMMON PREFIX OF MANY "};
   std::mt19937 random(seed);
   TStringArray lines;
   for (size_t i = 0; i < count; ++i) {
@@ -68,6 +70,8 @@ TStringArray SortedByPlainPairs(const TStringArray& lines, const KeyOf& key_of) 
   return sorted;
 }
 
+std::string PlainUpperCase(const std::string& line) { return UTF8UpperCase(line); }
+
 TStringArray Reversed(const TStringArray& lines) { return TStringArray(lines.rbegin(), lines.rend()); }
 
 // Sizes reach every path: whole comparisons only, one part, several parts
@@ -77,7 +81,7 @@ constexpr size_t kRandomSizes[] = {2, 3, 31, 33, 1001, 70001, 131073, 200003};
 TEST(SortStrings, MatchesThePlainComparisonOnRandomLines) {
   for (size_t count : kRandomSizes) {
     const TStringArray lines = RandomLines(count, static_cast<unsigned>(count));
-    const TStringArray expected = SortedByPlainPairs(lines, [](const std::string& line) { return UTF8UpperCase(line); });
+    const TStringArray expected = SortedByPlainPairs(lines, PlainUpperCase);
     TStringArray sorted = lines;
     SortStrings(sorted);
     EXPECT_EQ(sorted, expected) << count;
@@ -91,7 +95,7 @@ TEST(SortStrings, MatchesThePlainComparisonWhenKeysAgreeOnALongStart) {
   for (size_t count : {size_t{1001}, size_t{131073}}) {
     TStringArray lines = RandomLines(count, static_cast<unsigned>(count) + 2);
     for (size_t i = 0; i < lines.size(); ++i) lines[i] = std::string(400, i % 3 ? 'q' : 'Q') + lines[i];
-    const TStringArray expected = SortedByPlainPairs(lines, [](const std::string& line) { return UTF8UpperCase(line); });
+    const TStringArray expected = SortedByPlainPairs(lines, PlainUpperCase);
     TStringArray sorted = lines;
     SortStrings(sorted);
     EXPECT_EQ(sorted, expected) << count;
