@@ -102,6 +102,19 @@ TEST(SortStrings, MatchesThePlainComparisonWhenKeysAgreeOnALongStart) {
   }
 }
 
+TEST(SortStrings, EveryTwoByteCharacterSortsWithItsUpperCase) {
+  // A wrong key for one character moves its line away from the line of its
+  // upper-case form.
+  TStringArray lines;
+  for (char32_t code = 0x80; code < 0x800; ++code) {
+    const std::string character{static_cast<char>(0xc0 | (code >> 6)), static_cast<char>(0x80 | (code & 0x3f))};
+    lines.insert(lines.end(), {character, "a" + character + "b", UTF8UpperCase(character)});
+  }
+  const TStringArray expected = SortedByPlainPairs(lines, PlainUpperCase);
+  SortStrings(lines);
+  EXPECT_EQ(lines, expected);
+}
+
 TEST(SortLinesByKey, MatchesThePlainComparisonOnRandomLines) {
   struct Case {
     bool trim;
