@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/utf8.h"
 #include "text/array_helpers.h"
+#include "text/parallel_parts.h"
 #include "text/string_sort.h"
 #include "text/trim.h"
 #include "text/value_text.h"
@@ -38,6 +40,24 @@ void AppendPiece(TStringArray& pieces, std::string_view text, size_t start, size
   pieces.emplace_back(text.substr(start, end - start));
 }
 
+// Many pieces are built on several threads.
+constexpr size_t kPiecesPerPart = 1 << 16;
+
+// The pieces around separators of separator_size bytes found at `hits`
+// (ascending, not overlapping), built into an array of their final size.
+TStringArray PiecesAround(std::string_view text, const std::vector<size_t>& hits, size_t separator_size) {
+  TStringArray pieces(hits.size() + 1);
+  auto start_of = [&](size_t piece) { return piece == 0 ? 0 : hits[piece - 1] + separator_size; };
+  auto end_of = [&](size_t piece) { return piece < hits.size() ? hits[piece] : text.size(); };
+  const size_t parts = ParallelPartCount(pieces.size(), kPiecesPerPart);
+  ForEachPart(parts, [&](size_t part) {
+    for (size_t piece = PartBegin(pieces.size(), parts, part); piece < PartBegin(pieces.size(), parts, part + 1);
+         ++piece)
+      pieces[piece].assign(text, start_of(piece), end_of(piece) - start_of(piece));
+  });
+  return pieces;
+}
+
 bool HoldsByte(std::string_view text, char byte) { return text.find(byte) != std::string_view::npos; }
 
 }  // namespace
@@ -45,30 +65,29 @@ bool HoldsByte(std::string_view text, char byte) { return text.find(byte) != std
 namespace split_scans {
 
 TStringArray AtByte(char separator, std::string_view text) {
-  TStringArray pieces;
+  std::vector<size_t> hits;
   const char* begin = text.data();
   const char* end = begin + text.size();
-  const char* start = begin;
-  while (const void* hit = start == end ? nullptr : std::memchr(start, separator, end - start)) {
-    const char* at = static_cast<const char*>(hit);
-    AppendPiece(pieces, text, start - begin, at - begin);
-    start = at + 1;
+  for (const char* start = begin; start != end;) {
+    const void* hit = std::memchr(start, separator, static_cast<size_t>(end - start));
+    if (hit == nullptr) break;
+    start = static_cast<const char*>(hit);
+    hits.push_back(static_cast<size_t>(start - begin));
+    ++start;
   }
-  AppendPiece(pieces, text, start - begin, text.size());
-  return pieces;
+  return PiecesAround(text, hits, 1);
 }
 
 TStringArray AtBytePair(std::string_view separator, std::string_view text) {
-  TStringArray pieces;
+  std::vector<size_t> hits;
   size_t start = 0;
   for (size_t i = 1; i < text.size(); ++i) {
     if (text[i] == separator[1] && text[i - 1] == separator[0] && i - 1 >= start) {
-      AppendPiece(pieces, text, start, i - 1);
+      hits.push_back(i - 1);
       start = i + 1;
     }
   }
-  AppendPiece(pieces, text, start, text.size());
-  return pieces;
+  return PiecesAround(text, hits, 2);
 }
 
 TStringArray AtCharacters(std::string_view separator, std::string_view text) {
@@ -77,22 +96,17 @@ TStringArray AtCharacters(std::string_view separator, std::string_view text) {
   const std::string_view first = characters.front();
   const std::string_view last = characters.back();
   const bool two_characters = characters.size() == 2;
-  TStringArray pieces;
-  size_t start = 0;
+  std::vector<size_t> hits;
   size_t previous = std::string_view::npos;  // start of the window's first character
   size_t previous_length = 0;
   for (size_t pos = 0; pos < text.size();) {
     const size_t length = CharLengthAt(text, pos);
     const std::string_view current = text.substr(pos, length);
     if (!two_characters) {
-      if (current == first) {
-        AppendPiece(pieces, text, start, pos);
-        start = pos + length;
-      }
+      if (current == first) hits.push_back(pos);
     } else if (previous != std::string_view::npos && text.substr(previous, previous_length) == first &&
                current == last) {
-      AppendPiece(pieces, text, start, previous);
-      start = pos + length;
+      hits.push_back(previous);
       previous = std::string_view::npos;  // the separator's last character starts no match
     } else {
       previous = pos;
@@ -100,19 +114,15 @@ TStringArray AtCharacters(std::string_view separator, std::string_view text) {
     }
     pos += length;
   }
-  AppendPiece(pieces, text, start, text.size());
-  return pieces;
+  return PiecesAround(text, hits, separator.size());
 }
 
 TStringArray BySearch(std::string_view separator, std::string_view text) {
-  TStringArray pieces;
-  size_t start = 0;
-  for (size_t hit = text.find(separator); hit != std::string_view::npos; hit = text.find(separator, start)) {
-    AppendPiece(pieces, text, start, hit);
-    start = hit + separator.size();
-  }
-  AppendPiece(pieces, text, start, text.size());
-  return pieces;
+  std::vector<size_t> hits;
+  for (size_t hit = text.find(separator); hit != std::string_view::npos;
+       hit = text.find(separator, hit + separator.size()))
+    hits.push_back(hit);
+  return PiecesAround(text, hits, separator.size());
 }
 
 }  // namespace split_scans

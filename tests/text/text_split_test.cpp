@@ -112,6 +112,17 @@ TEST(SplitText, AllScansGiveThePiecesOfTheDefinition) {
   }
 }
 
+TEST(SplitText, ManyPiecesAreBuiltOnSeveralThreadsInTheirOrder) {
+  std::mt19937 random(7);
+  for (const std::string& separator : {"\n"s, "\r\n"s, kLineSeparator}) {
+    std::string text;
+    for (int piece = 0; piece < 150'001; ++piece) text += RandomText(random, 0) + separator;
+    const TStringArray expected = PiecesByDefinition(separator, text);
+    EXPECT_EQ(SplitText(separator, text), expected);
+    EXPECT_EQ(split_scans::AtCharacters(separator, text), expected);
+  }
+}
+
 TEST(SplitText, LongTextAtInvalidSeparatorBytesStillCutsAtEveryOccurrence) {
   // "\x85" + U+2028 is not two whole characters: the scan by character would
   // miss the occurrence inside U+0085 U+2028.
