@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <mutex>
+#include <type_traits>
 
 #include "platform/utf8.h"
 
@@ -82,6 +84,37 @@ bool FlushBase64(BitBuffer& buffer, char*& target, char* target_end) {
   return buffer.count < 6;
 }
 
+// Three units that all need shifting fill exactly 8 Base64 characters, so with
+// an empty buffer they can be written as one block.
+bool EncodeThreeUnits(const char16_t*& source, const char16_t* source_end, char*& target, char* target_end,
+                      const uint8_t* must_shift) {
+  if (source_end - source < 3 || target_end - target < 8) return false;
+  if (!NeedsShift(source[1], must_shift) || !NeedsShift(source[2], must_shift)) return false;
+  const uint64_t bits = uint64_t{source[0]} << 32 | uint64_t{source[1]} << 16 | source[2];
+  for (int shift = 42; shift >= 0; shift -= 6) *target++ = kBase64Alphabet[(bits >> shift) & 63];
+  source += 3;
+  return true;
+}
+
+// Eight Base64 characters give exactly three units; false when fewer are at hand.
+bool DecodeEightDigits(const char*& source, const char* source_end, char16_t*& target, char16_t* target_end) {
+  if (source_end - source < 8 || target_end - target < 3) return false;
+  uint64_t bits = 0;
+  int invalid = 0;
+  for (int k = 0; k < 8; ++k) {
+    const uint8_t digit = static_cast<uint8_t>(source[k]);
+    const int position = digit < 0x80 ? g_tables.base64_position[digit] : -1;
+    invalid |= position;  // -1 sets the sign bit
+    bits = bits << 6 | static_cast<uint64_t>(position & 63);
+  }
+  if (invalid < 0) return false;
+  *target++ = static_cast<char16_t>(bits >> 32);
+  *target++ = static_cast<char16_t>(bits >> 16);
+  *target++ = static_cast<char16_t>(bits);
+  source += 8;
+  return true;
+}
+
 }  // namespace
 
 int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*& target,
@@ -106,6 +139,7 @@ int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*&
     }
     BitBuffer buffer;
     do {
+      if (buffer.count == 0 && EncodeThreeUnits(source, source_end, target, target_end, must_shift)) continue;
       buffer.Put(*source, 16);
       if (!FlushBase64(buffer, target, target_end)) return kUtf7TargetFull;
       ++source;
@@ -128,13 +162,19 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
   while (source != source_end) {
     // Bytes outside runs stand for themselves; 0x80..0xFF give U+0080..U+00FF.
     const char* direct_end = source + std::min(source_end - source, target_end - target);
-    while (source != direct_end && *source != '+') *target++ = static_cast<uint8_t>(*source++);
+    const void* plus = std::memchr(source, '+', static_cast<size_t>(direct_end - source));
+    if (plus != nullptr) direct_end = static_cast<const char*>(plus);
+    while (source != direct_end) *target++ = static_cast<uint8_t>(*source++);
     if (source == source_end || target == target_end) return;
     if (*source != '+') continue;
     ++source;
     BitBuffer buffer;
     bool run_empty = true;
     for (; source != source_end; ++source) {
+      if (buffer.count == 0 && DecodeEightDigits(source, source_end, target, target_end)) {
+        run_empty = false;
+        if (source == source_end) break;
+      }
       const uint8_t digit = static_cast<uint8_t>(*source);
       if (digit >= 0x80 || g_tables.base64_position[digit] < 0) break;
       buffer.Put(static_cast<uint32_t>(g_tables.base64_position[digit]), 6);
@@ -155,28 +195,102 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
   }
 }
 
-std::string Utf7Encode(std::u16string_view text) {
-  if (text.empty()) return {};
-  // With these options no unit takes more than 3 bytes, plus one for a run
-  // left open at the end ("+AOk-a" is the worst: 6 bytes for 2 units), so the
-  // target never fills; 7 bytes per unit would be safe too but cost page faults.
-  std::string result(text.size() * 3 + 1, '\0');
-  const char16_t* source = text.data();
-  char* target = result.data();
-  EncodeUtf7Buffer(source, text.data() + text.size(), target, result.data() + result.size(),
+namespace {
+
+// Whole texts are coded in pieces of about this many units or bytes, through a
+// small scratch buffer that stays in the cache; the result is touched only once.
+constexpr size_t kPieceLength = 16 * 1024;
+
+// A piece may end after a directly written character: it closes any run, so
+// the next piece starts as the whole text would go on. For UTF-8 text that is an
+// ASCII byte, which also ends any malformed sequence before it.
+template <class Char>
+size_t EncodePieceEnd(std::basic_string_view<Char> text, size_t start) {
+  size_t end = std::min(text.size(), start + kPieceLength);
+  while (end < text.size() && NeedsShift(static_cast<std::make_unsigned_t<Char>>(text[end - 1]),
+                                         g_tables.optional_must_shift))
+    ++end;
+  return end;
+}
+
+// A piece may end after a byte that is written as a unit whether or not a run is
+// open (neither Base64, which takes in "+", nor "-"): no run is open after it, and
+// no surrogate pair can be cut, so its UTF-8 form is also the whole text's.
+size_t DecodePieceEnd(std::string_view bytes, size_t start) {
+  size_t end = std::min(bytes.size(), start + kPieceLength);
+  while (end < bytes.size() && (bytes[end - 1] == '-' || IsBase64Char(static_cast<uint8_t>(bytes[end - 1]))))
+    ++end;
+  return end;
+}
+
+// Encodes one piece into scratch and appends it. With these options no unit takes
+// more than 3 bytes, plus one for a run left open at the end ("+AOk-a" is the
+// worst: 6 bytes for 2 units), so the scratch never fills.
+void AppendEncodedPiece(std::u16string_view units, std::string& scratch, std::string& result) {
+  if (scratch.size() < units.size() * 3 + 1) scratch.resize(units.size() * 3 + 1);
+  const char16_t* source = units.data();
+  char* target = scratch.data();
+  EncodeUtf7Buffer(source, units.data() + units.size(), target, scratch.data() + scratch.size(),
                    /*direct_optional=*/true, /*always_terminate=*/false);
-  result.resize(static_cast<size_t>(target - result.data()));
+  result.append(scratch.data(), target);
+}
+
+// Decodes one piece into scratch; no byte gives more than one unit.
+std::u16string_view DecodePiece(std::string_view bytes, std::u16string& scratch) {
+  if (scratch.size() < bytes.size()) scratch.resize(bytes.size());
+  const char* source = bytes.data();
+  char16_t* target = scratch.data();
+  DecodeUtf7Buffer(source, bytes.data() + bytes.size(), target, scratch.data() + scratch.size());
+  return std::u16string_view(scratch.data(), static_cast<size_t>(target - scratch.data()));
+}
+
+// Hands each piece of the text, as piece_end cuts them, to code_piece.
+template <class Char, class PieceEnd, class CodePiece>
+void ForEachPiece(std::basic_string_view<Char> text, PieceEnd piece_end, CodePiece code_piece) {
+  for (size_t start = 0, end; start < text.size(); start = end) {
+    end = piece_end(text, start);
+    code_piece(text.substr(start, end - start));
+  }
+}
+
+}  // namespace
+
+std::string Utf7Encode(std::u16string_view text) {
+  InitUtf7Tables();
+  std::string result;
+  result.reserve(text.size() * 3 + 1);
+  std::string scratch;
+  ForEachPiece(text, EncodePieceEnd<char16_t>,
+               [&](std::u16string_view piece) { AppendEncodedPiece(piece, scratch, result); });
   return result;
 }
 
 std::u16string Utf7Decode(std::string_view text) {
-  if (text.empty()) return {};
-  // No byte gives more than one unit.
-  std::u16string result(text.size(), u'\0');
-  const char* source = text.data();
-  char16_t* target = result.data();
-  DecodeUtf7Buffer(source, text.data() + text.size(), target, result.data() + result.size());
-  result.resize(static_cast<size_t>(target - result.data()));
+  InitUtf7Tables();
+  std::u16string result;
+  result.reserve(text.size());
+  std::u16string scratch;
+  ForEachPiece(text, DecodePieceEnd, [&](std::string_view piece) { result += DecodePiece(piece, scratch); });
+  return result;
+}
+
+std::string Utf8ToUtf7(std::string_view text) {
+  InitUtf7Tables();
+  std::string result;
+  result.reserve(text.size() + text.size() / 2);
+  std::string scratch;
+  ForEachPiece(text, EncodePieceEnd<char>,
+               [&](std::string_view piece) { AppendEncodedPiece(Utf8ToUtf16(piece), scratch, result); });
+  return result;
+}
+
+std::string Utf7ToUtf8(std::string_view text) {
+  InitUtf7Tables();
+  std::string result;
+  result.reserve(text.size() + text.size() / 8);
+  std::u16string scratch;
+  ForEachPiece(text, DecodePieceEnd,
+               [&](std::string_view piece) { result += Utf16ToUtf8(DecodePiece(piece, scratch)); });
   return result;
 }
 

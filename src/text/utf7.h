@@ -14,6 +14,11 @@ std::string Utf7Encode(std::u16string_view text);
 // Decodes without complaint: malformed input is read by the same rules.
 std::u16string Utf7Decode(std::string_view text);
 
+// The same between UTF-8 text and UTF-7 bytes, without a whole UTF-16 copy:
+// Utf8ToUtf7(t) == Utf7Encode(Utf8ToUtf16(t)), Utf7ToUtf8(b) == Utf16ToUtf8(Utf7Decode(b)).
+std::string Utf8ToUtf7(std::string_view text);
+std::string Utf7ToUtf8(std::string_view bytes);
+
 // Encodes [source, source_end) into [target, target_end); both pointers end up
 // behind what was read and written. Gives kUtf7TargetFull when the target ran out.
 // direct_optional: write the optional direct characters as themselves.

@@ -3,10 +3,11 @@
 #include <gtest/gtest.h>
 #include <iconv.h>
 
-#include <cerrno>
 #include <optional>
 #include <random>
 #include <string>
+
+#include "platform/utf8.h"
 
 namespace {
 
@@ -141,6 +142,47 @@ TEST(Utf7, AllShortMixesRoundTripAndGlibcReadsThemTheSame) {
     }
   };
   visit(visit, 6);
+}
+
+// Long texts are coded in pieces; the pieces must join up to what one pass of
+// the buffer routines gives over the whole text.
+TEST(Utf7, LongTextsCodeAsOnePassWould) {
+  std::mt19937 rng(11);
+  std::u16string text = RandomText(rng, 100'000);
+  text += std::u16string(40'000, u'\u65E5');  // a run longer than a piece
+  text += u"tail";
+  std::string whole(text.size() * 7, '\0');
+  const char16_t* source = text.data();
+  char* out = whole.data();
+  ASSERT_EQ(EncodeUtf7Buffer(source, text.data() + text.size(), out, whole.data() + whole.size(), true, false),
+            kUtf7Done);
+  whole.resize(static_cast<size_t>(out - whole.data()));
+  EXPECT_EQ(Utf7Encode(text), whole);
+  EXPECT_EQ(IconvUtf7ToUtf16(whole), text);
+
+  // Malformed input too: runs closed by every kind of byte, stray "+" and "-".
+  const std::string pool = "AZaz09+/-+-+ !.\xE9\r\n";
+  std::string bytes;
+  std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+  for (int i = 0; i < 100'000; ++i) bytes += pool[pick(rng)];
+  bytes += std::string(40'000, 'A');
+  std::u16string decoded(bytes.size(), u'\0');
+  const char* in = bytes.data();
+  char16_t* units = decoded.data();
+  DecodeUtf7Buffer(in, bytes.data() + bytes.size(), units, decoded.data() + decoded.size());
+  decoded.resize(static_cast<size_t>(units - decoded.data()));
+  EXPECT_EQ(Utf7Decode(bytes), decoded);
+  EXPECT_EQ(Utf7Decode(whole), text);
+
+  // The UTF-8 forms join up the same way; a pair split over two runs right at a
+  // piece's length must still become one character.
+  const std::string utf8 = Utf16ToUtf8(text);
+  EXPECT_EQ(Utf8ToUtf7(utf8), whole);
+  EXPECT_EQ(Utf8ToUtf7(utf8 + "\xFF\xC3"), Utf7Encode(Utf8ToUtf16(utf8 + "\xFF\xC3")));
+  EXPECT_EQ(Utf7ToUtf8(whole), utf8);
+  EXPECT_EQ(Utf7ToUtf8(bytes), Utf16ToUtf8(decoded));
+  const std::string split_pair = std::string(16 * 1024 - 5, ' ') + "+2D3-+3gA-";
+  EXPECT_EQ(Utf7ToUtf8(split_pair), std::string(16 * 1024 - 5, ' ') + "\U0001F600");
 }
 
 TEST(Utf7, EncodeBufferStopsWhenTargetIsFull) {
