@@ -1,5 +1,6 @@
 #include "text/text_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "platform/ansi_codepage.h"
 #include "platform/file_system.h"
+#include "platform/simd_transcode.h"
 #include "platform/single_byte_codepages.h"
 #include "platform/utf8.h"
 #include "text/utf7.h"
@@ -155,16 +157,6 @@ inline uint32_t NextUtf16CodePoint(const unsigned char* p, size_t units, size_t&
   return kReplacementCodePoint;
 }
 
-// True when the four units at unit i are all ASCII.
-template <bool kBigEndian>
-inline bool FourAsciiUnits(const unsigned char* p, size_t i) {
-  uint64_t v;
-  std::memcpy(&v, p + 2 * i, 8);
-  const uint64_t mask = (kBigEndian == (std::endian::native == std::endian::big)) ? 0xFF80FF80FF80FF80ULL
-                                                                                  : 0x80FF80FF80FF80FFULL;
-  return (v & mask) == 0;
-}
-
 // The loops that only count are written so that the compiler can run them on whole vectors;
 // the attributes let it use the wider registers where the processor has them.
 #define TEXTCONV_VECTOR_LOOP __attribute__((target_clones("avx2", "default"), optimize("O3")))
@@ -191,23 +183,25 @@ TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units
   return size - 2 * pairs;
 }
 
+// Units the scalar code takes where a vector kernel stopped, before the kernel tries again.
+constexpr size_t kScalarStretch = 8;
+
 // A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
 template <bool kBigEndian>
 std::string Utf16BytesToUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
   const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
-  std::string text(size, '\0');
+  std::string text(size + kVectorSlack, '\0');
   char* dst = text.data();
   for (size_t i = 0; i < units;) {
-    if (i + 4 <= units && FourAsciiUnits<kBigEndian>(p, i)) {
-      for (size_t k = 0; k < 4; ++k) dst[k] = static_cast<char>(Utf16UnitAt<kBigEndian>(p, i + k));
-      dst += 4;
-      i += 4;
-      continue;
-    }
-    dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
+    const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
+    i += done.read;
+    dst += done.written;
+    for (const size_t stretch_end = std::min(units, i + kScalarStretch); i < stretch_end;)
+      dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
   }
+  text.resize(size);
   return text;
 }
 
@@ -247,17 +241,23 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
   const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
-  std::string text(size, '\0');
+  std::string text(size + kVectorSlack, '\0');
   char* dst = text.data();
-  for (size_t i = 0; i < units; ++i) {
-    const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
-    if (IsScalarValue(value)) {
-      dst += PutUtf8(dst, value);
-    } else {
-      std::memcpy(dst, replacement.data(), replacement.size());
-      dst += replacement.size();
+  for (size_t i = 0; i < units;) {
+    const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
+    i += done.read;
+    dst += done.written;
+    for (const size_t stretch_end = std::min(units, i + kScalarStretch); i < stretch_end; ++i) {
+      const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
+      if (IsScalarValue(value)) {
+        dst += PutUtf8(dst, value);
+      } else {
+        std::memcpy(dst, replacement.data(), replacement.size());
+        dst += replacement.size();
+      }
     }
   }
+  text.resize(size);
   return text;
 }
 
@@ -286,13 +286,13 @@ std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
   }
 }
 
-// Calls emit(code_point) for every character of a text already known to be well-formed UTF-8.
+// Calls emit(code_point) for every character of well-formed UTF-8 that starts before `end`
+// and gives the position behind the last one.
 template <class Emit>
-inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const end = p + text.size();
-  while (p < end) {
-    if (end - p >= 8) {
+inline const char* EmitCodePointsOfValidUtf8(const char* text, const char* end, Emit emit) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (p < reinterpret_cast<const unsigned char*>(end)) {
+    if (reinterpret_cast<const unsigned char*>(end) - p >= 8) {
       uint64_t eight;
       std::memcpy(&eight, p, 8);
       if ((eight & 0x8080808080808080ULL) == 0) {
@@ -323,6 +323,7 @@ inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
       p += 4;
     }
   }
+  return reinterpret_cast<const char*>(p);
 }
 
 struct TCharacterCount {
@@ -353,31 +354,48 @@ inline void PutUtf32Unit(char*& dst, uint32_t value) {
   dst += 4;
 }
 
-// The text's characters as UTF-16 or UTF-32 units after the BOM, for well-formed UTF-8.
-template <bool kBigEndian>
-std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
-  const TCharacterCount count = CountCharactersOfValidUtf8(text);
-  std::string out(bom.size() + 2 * (count.characters + count.supplementary), '\0');
+// Well-formed UTF-8 as `size` bytes of units after the BOM: the vector kernel where it can,
+// emit(dst, code_point) for the rest.
+template <class Kernel, class Emit>
+std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit) {
+  std::string out(bom.size() + size + kVectorSlack, '\0');
   std::memcpy(out.data(), bom.data(), bom.size());
   char* dst = out.data() + bom.size();
-  ForEachCodePointOfValidUtf8(text, [&dst](uint32_t cp) {
-    if (cp < 0x10000) {
-      PutUtf16Unit<kBigEndian>(dst, cp);
-    } else {
-      PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
-      PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
-    }
-  });
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const TVectorProgress done = kernel(p, static_cast<size_t>(end - p), dst);
+    p += done.read;
+    dst += done.written;
+    // One character: the kernel stops only before a four-byte one, or near the end.
+    if (p < end) p = EmitCodePointsOfValidUtf8(p, p + 1, [&dst, &emit](uint32_t cp) { emit(dst, cp); });
+  }
+  out.resize(bom.size() + size);
   return out;
 }
 
 template <bool kBigEndian>
+std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
+  const TCharacterCount count = CountCharactersOfValidUtf8(text);
+  return EncodeValidUtf8(
+      text, bom, 2 * (count.characters + count.supplementary),
+      [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf16Vector(src, size, dst, kBigEndian); },
+      [](char*& dst, uint32_t cp) {
+        if (cp < 0x10000) {
+          PutUtf16Unit<kBigEndian>(dst, cp);
+        } else {
+          PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
+          PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+      });
+}
+
+template <bool kBigEndian>
 std::string EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom) {
-  std::string out(bom.size() + 4 * CountCharactersOfValidUtf8(text).characters, '\0');
-  std::memcpy(out.data(), bom.data(), bom.size());
-  char* dst = out.data() + bom.size();
-  ForEachCodePointOfValidUtf8(text, [&dst](uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
-  return out;
+  return EncodeValidUtf8(
+      text, bom, 4 * CountCharactersOfValidUtf8(text).characters,
+      [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf32Vector(src, size, dst, kBigEndian); },
+      [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
 }
 
 // Malformed text takes the character-by-character way with the decoder's replacements.
@@ -422,6 +440,7 @@ TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
 
 std::string EncodeAscii(std::string_view text) {
   std::string out(text);
+  if (IsAsciiText(text)) return out;
   MarkNonAscii(out.data(), out.size());
   return out;
 }

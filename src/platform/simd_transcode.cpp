@@ -1,0 +1,227 @@
+#include "platform/simd_transcode.h"
+
+#include <array>
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#if defined(__x86_64__)
+namespace {
+
+#define TEXTCONV_AVX2 __attribute__((target("avx2,popcnt,bmi")))
+
+// pshufb patterns, one per 8-bit index, that gather the first bytes_of(index, lane) bytes of
+// each lane of a 16-byte block to the front, and how many bytes that makes.
+struct TGatherTable {
+  alignas(16) std::array<std::array<uint8_t, 16>, 256> shuffle{};
+  std::array<uint8_t, 256> length{};
+};
+
+template <class BytesOf>
+constexpr TGatherTable MakeGatherTable(unsigned lane_width, BytesOf bytes_of) {
+  TGatherTable table;
+  for (unsigned index = 0; index < 256; ++index) {
+    auto& pattern = table.shuffle[index];
+    size_t out = 0;
+    for (unsigned lane = 0; lane < 16 / lane_width; ++lane)
+      for (unsigned k = 0; k < bytes_of(index, lane); ++k) pattern[out++] = static_cast<uint8_t>(lane_width * lane + k);
+    table.length[index] = static_cast<uint8_t>(out);
+    while (out < 16) pattern[out++] = 0x80;
+  }
+  return table;
+}
+
+// The 16-bit lanes picked by the mask, gathered to the front.
+constexpr TGatherTable kLaneCompaction =
+    MakeGatherTable(2, [](unsigned mask, unsigned lane) { return 2 * (mask >> lane & 1); });
+
+// The UTF-8 bytes of four 32-bit lanes (1 to 3 bytes each, from the lane's low end), indexed by
+// the lanes at or above 0x80 (bits 0-3) and 0x800 (bits 4-7).
+constexpr TGatherTable kUtf8Packing = MakeGatherTable(
+    4, [](unsigned index, unsigned lane) { return 1 + (index >> lane & 1) + (index >> (lane + 4) & 1); });
+
+TEXTCONV_AVX2 inline __m128i LoadPattern(const std::array<uint8_t, 16>& pattern) {
+  return _mm_load_si128(reinterpret_cast<const __m128i*>(pattern.data()));
+}
+
+TEXTCONV_AVX2 inline __m128i Swap16(__m128i v) { return _mm_or_si128(_mm_slli_epi16(v, 8), _mm_srli_epi16(v, 8)); }
+
+TEXTCONV_AVX2 inline __m256i Swap32(__m256i v) {
+  const __m256i order = _mm256_setr_epi8(3, 2, 1, 0, 7, 6, 5, 4, 11, 10, 9, 8, 15, 14, 13, 12, 3, 2, 1, 0, 7, 6, 5,
+                                         4, 11, 10, 9, 8, 15, 14, 13, 12);
+  return _mm256_shuffle_epi8(v, order);
+}
+
+// Up to eight host-order UTF-16 units in the output form; the whole block is stored.
+template <int kUnitBytes, bool kBigEndian>
+TEXTCONV_AVX2 inline void StoreUnits(__m128i units, char* dst) {
+  if constexpr (kUnitBytes == 2) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), kBigEndian ? Swap16(units) : units);
+  } else {
+    const __m256i wide = _mm256_cvtepu16_epi32(units);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), kBigEndian ? Swap32(wide) : wide);
+  }
+}
+
+template <int kUnitBytes, bool kBigEndian>
+TEXTCONV_AVX2 inline void StoreAsciiUnits(__m128i bytes, char* dst) {
+  StoreUnits<kUnitBytes, kBigEndian>(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()), dst);
+  StoreUnits<kUnitBytes, kBigEndian>(_mm_unpackhi_epi8(bytes, _mm_setzero_si128()), dst + 8 * kUnitBytes);
+}
+
+// The code point that would start at each of the 16 bytes, one 16-bit lane each; lanes of
+// continuation bytes hold nothing useful.
+TEXTCONV_AVX2 inline __m256i CodePointsAtEveryByte(__m128i bytes) {
+  const __m256i b0 = _mm256_cvtepu8_epi16(bytes);
+  const __m256i b1 = _mm256_cvtepu8_epi16(_mm_srli_si128(bytes, 1));
+  const __m256i b2 = _mm256_cvtepu8_epi16(_mm_srli_si128(bytes, 2));
+  const __m256i low6 = _mm256_set1_epi16(0x3F);
+  const __m256i tail1 = _mm256_and_si256(b1, low6);
+  const __m256i two = _mm256_or_si256(_mm256_slli_epi16(_mm256_and_si256(b0, _mm256_set1_epi16(0x1F)), 6), tail1);
+  const __m256i three = _mm256_or_si256(
+      _mm256_or_si256(_mm256_slli_epi16(b0, 12), _mm256_slli_epi16(tail1, 6)), _mm256_and_si256(b2, low6));
+  const __m256i is_ascii = _mm256_cmpgt_epi16(_mm256_set1_epi16(0x80), b0);
+  const __m256i is_three = _mm256_cmpgt_epi16(b0, _mm256_set1_epi16(0xDF));
+  return _mm256_blendv_epi8(_mm256_blendv_epi8(two, b0, is_ascii), three, is_three);
+}
+
+template <int kUnitBytes, bool kBigEndian>
+TEXTCONV_AVX2 TVectorProgress ValidUtf8ToUnits(const char* src, size_t size, char* dst) {
+  size_t read = 0;
+  char* out = dst;
+  while (size - read >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + read));
+    if (_mm_movemask_epi8(bytes) == 0) {
+      StoreAsciiUnits<kUnitBytes, kBigEndian>(bytes, out);
+      out += 16 * kUnitBytes;
+      read += 16;
+      continue;
+    }
+    const __m128i four_byte_leads = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xF8))), _mm_set1_epi8(char(0xF0)));
+    const __m128i continuations = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
+    const unsigned leads = ~static_cast<unsigned>(_mm_movemask_epi8(continuations)) & 0xFFFF;
+    // Characters that start in bytes 0-13 end inside the block; the rest wait for the next one.
+    // A four-byte character is left to the caller, and so is what follows it.
+    const unsigned four_byte_at = _tzcnt_u32(static_cast<unsigned>(_mm_movemask_epi8(four_byte_leads)) | 0x10000);
+    const unsigned limit = four_byte_at < 14 ? four_byte_at : 14;
+    if (limit == 0) break;
+    const unsigned taken = leads & ((1u << limit) - 1);
+    const __m256i code_points = CodePointsAtEveryByte(bytes);
+    const unsigned low_mask = taken & 0xFF;
+    const unsigned high_mask = taken >> 8;
+    StoreUnits<kUnitBytes, kBigEndian>(
+        _mm_shuffle_epi8(_mm256_castsi256_si128(code_points), LoadPattern(kLaneCompaction.shuffle[low_mask])), out);
+    out += kUnitBytes * _mm_popcnt_u32(low_mask);
+    StoreUnits<kUnitBytes, kBigEndian>(
+        _mm_shuffle_epi8(_mm256_extracti128_si256(code_points, 1), LoadPattern(kLaneCompaction.shuffle[high_mask])),
+        out);
+    out += kUnitBytes * _mm_popcnt_u32(high_mask);
+    read += limit < 14 ? limit : 14 + _tzcnt_u32((leads >> 14) | 4);
+  }
+  return {read, static_cast<size_t>(out - dst)};
+}
+
+// The UTF-8 bytes of eight code points below U+10000 that are no surrogates, one per 32-bit lane.
+TEXTCONV_AVX2 inline size_t StoreUtf8OfEight(__m256i code_points, char* dst) {
+  const __m256i low6 = _mm256_set1_epi32(0x3F);
+  const __m256i last = _mm256_or_si256(_mm256_and_si256(code_points, low6), _mm256_set1_epi32(0x80));
+  const __m256i middle = _mm256_or_si256(_mm256_and_si256(_mm256_srli_epi32(code_points, 6), low6), _mm256_set1_epi32(0x80));
+  const __m256i two = _mm256_or_si256(_mm256_or_si256(_mm256_srli_epi32(code_points, 6), _mm256_set1_epi32(0xC0)),
+                                      _mm256_slli_epi32(last, 8));
+  const __m256i three = _mm256_or_si256(
+      _mm256_or_si256(_mm256_srli_epi32(code_points, 12), _mm256_set1_epi32(0xE0)),
+      _mm256_or_si256(_mm256_slli_epi32(middle, 8), _mm256_slli_epi32(last, 16)));
+  const __m256i at_least_80 = _mm256_cmpgt_epi32(code_points, _mm256_set1_epi32(0x7F));
+  const __m256i at_least_800 = _mm256_cmpgt_epi32(code_points, _mm256_set1_epi32(0x7FF));
+  const __m256i forms = _mm256_blendv_epi8(_mm256_blendv_epi8(code_points, two, at_least_80), three, at_least_800);
+  const unsigned wide = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(at_least_80)));
+  const unsigned wider = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(at_least_800)));
+  const unsigned low_index = (wide & 0xF) | (wider & 0xF) << 4;
+  const unsigned high_index = (wide >> 4) | (wider >> 4) << 4;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                   _mm_shuffle_epi8(_mm256_castsi256_si128(forms), LoadPattern(kUtf8Packing.shuffle[low_index])));
+  dst += kUtf8Packing.length[low_index];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                   _mm_shuffle_epi8(_mm256_extracti128_si256(forms, 1), LoadPattern(kUtf8Packing.shuffle[high_index])));
+  return kUtf8Packing.length[low_index] + kUtf8Packing.length[high_index];
+}
+
+// Stores the UTF-8 form of the eight units at src and gives the bytes stored, or -1 when the
+// block holds a unit the kernel leaves to the caller.
+template <bool kBigEndian>
+TEXTCONV_AVX2 inline int Utf8OfEightUtf16Units(const char* src, char* dst) {
+  __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  if (kBigEndian) block = Swap16(block);
+  if (_mm_testz_si128(block, _mm_set1_epi16(static_cast<short>(0xFF80)))) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(block, block));
+    return 8;
+  }
+  const __m128i surrogates = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(static_cast<short>(0xF800))),
+                                             _mm_set1_epi16(static_cast<short>(0xD800)));
+  if (_mm_movemask_epi8(surrogates) != 0) return -1;
+  return static_cast<int>(StoreUtf8OfEight(_mm256_cvtepu16_epi32(block), dst));
+}
+
+template <bool kBigEndian>
+TEXTCONV_AVX2 inline int Utf8OfEightUtf32Units(const char* src, char* dst) {
+  __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+  if (kBigEndian) block = Swap32(block);
+  const __m256i beyond_bmp = _mm256_and_si256(block, _mm256_set1_epi32(static_cast<int>(0xFFFF0000)));
+  const __m256i surrogates = _mm256_cmpeq_epi32(_mm256_and_si256(block, _mm256_set1_epi32(0xF800)),
+                                                _mm256_set1_epi32(0xD800));
+  if (!_mm256_testz_si256(beyond_bmp, beyond_bmp) || !_mm256_testz_si256(surrogates, surrogates)) return -1;
+  return static_cast<int>(StoreUtf8OfEight(block, dst));
+}
+
+template <size_t kUnitBytes, int (*kUtf8OfEight)(const char*, char*)>
+TEXTCONV_AVX2 TVectorProgress UnitsToUtf8(const char* src, size_t units, char* dst) {
+  size_t read = 0;
+  char* out = dst;
+  for (; units - read >= 8; read += 8) {
+    const int written = kUtf8OfEight(src + kUnitBytes * read, out);
+    if (written < 0) break;
+    out += written;
+  }
+  return {read, static_cast<size_t>(out - dst)};
+}
+
+bool HasAvx2() {
+  static const bool has_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+                               __builtin_cpu_supports("bmi");
+  return has_avx2;
+}
+
+}  // namespace
+
+TVectorProgress ValidUtf8ToUtf16Vector(const char* src, size_t size, char* dst, bool big_endian) {
+  if (!HasAvx2()) return {0, 0};
+  return big_endian ? ValidUtf8ToUnits<2, true>(src, size, dst) : ValidUtf8ToUnits<2, false>(src, size, dst);
+}
+
+TVectorProgress ValidUtf8ToUtf32Vector(const char* src, size_t size, char* dst, bool big_endian) {
+  if (!HasAvx2()) return {0, 0};
+  return big_endian ? ValidUtf8ToUnits<4, true>(src, size, dst) : ValidUtf8ToUnits<4, false>(src, size, dst);
+}
+
+TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian) {
+  if (!HasAvx2()) return {0, 0};
+  return big_endian ? UnitsToUtf8<2, Utf8OfEightUtf16Units<true>>(src, units, dst)
+                    : UnitsToUtf8<2, Utf8OfEightUtf16Units<false>>(src, units, dst);
+}
+
+TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian) {
+  if (!HasAvx2()) return {0, 0};
+  return big_endian ? UnitsToUtf8<4, Utf8OfEightUtf32Units<true>>(src, units, dst)
+                    : UnitsToUtf8<4, Utf8OfEightUtf32Units<false>>(src, units, dst);
+}
+
+#else
+
+TVectorProgress ValidUtf8ToUtf16Vector(const char*, size_t, char*, bool) { return {0, 0}; }
+TVectorProgress ValidUtf8ToUtf32Vector(const char*, size_t, char*, bool) { return {0, 0}; }
+TVectorProgress Utf16ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
+TVectorProgress Utf32ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
+
+#endif

@@ -1,0 +1,42 @@
+#pragma once
+// Vector kernels for the encoding paths. Each converts a leading part of its input, block by
+// block, and stops at the first block it does not take (or when too little is left); it says
+// how far it got and the caller's character-by-character code goes on from there. A kernel
+// therefore never changes a result, it only takes over the easy stretches. Without AVX2 the
+// kernels take nothing.
+#include <cstddef>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Output buffers need this many writable bytes past the end of the result: blocks are stored whole.
+constexpr size_t kVectorSlack = 64;
+
+struct TVectorProgress {
+  size_t read;     // input units (bytes for UTF-8)
+  size_t written;  // output bytes
+};
+
+// Well-formed UTF-8 (the caller checked it) as UTF-16 or UTF-32 units in the byte order asked;
+// stops before a four-byte character.
+TVectorProgress ValidUtf8ToUtf16Vector(const char* src, size_t size, char* dst, bool big_endian);
+TVectorProgress ValidUtf8ToUtf32Vector(const char* src, size_t size, char* dst, bool big_endian);
+
+// UTF-16 or UTF-32 bytes (`units` whole units) to UTF-8, while blocks hold no surrogates and,
+// for UTF-32, nothing beyond U+FFFF.
+TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
+TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
+
+// True when the 16 bytes at p are all below 0x80.
+inline bool SixteenAsciiBytes(const char* p) {
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) == 0;
+#else
+  unsigned long long a, b;
+  std::memcpy(&a, p, 8);
+  std::memcpy(&b, p + 8, 8);
+  return ((a | b) & 0x8080808080808080ULL) == 0;
+#endif
+}
