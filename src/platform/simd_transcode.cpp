@@ -1,10 +1,105 @@
 #include "platform/simd_transcode.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
+#endif
+
+#if defined(__SSE2__)
+
+namespace {
+
+// Byte counters of 16 lanes, summed before they can overflow.
+inline size_t SumOfByteLanes(__m128i counters) {
+  const __m128i sums = _mm_sad_epu8(counters, _mm_setzero_si128());
+  return static_cast<size_t>(_mm_cvtsi128_si64(sums)) + static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(sums, sums)));
+}
+
+}  // namespace
+
+TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size) {
+  TUtf8CharacterCount count;
+  constexpr size_t kRound = 255 * 16;
+  size_t i = 0;
+  while (size - i >= 16) {
+    __m128i characters = _mm_setzero_si128();
+    __m128i four_byte = _mm_setzero_si128();
+    // As signed bytes, continuation bytes are -128..-65 and four-byte leads -16..-1.
+    for (const size_t round_end = i + std::min(kRound, (size - i) & ~size_t{15}); i < round_end; i += 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + i));
+      characters = _mm_sub_epi8(characters, _mm_cmpgt_epi8(bytes, _mm_set1_epi8(-65)));
+      const __m128i leads_of_four = _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(-17)),
+                                                  _mm_cmplt_epi8(bytes, _mm_setzero_si128()));
+      four_byte = _mm_sub_epi8(four_byte, leads_of_four);
+    }
+    count.characters += SumOfByteLanes(characters);
+    count.four_byte += SumOfByteLanes(four_byte);
+  }
+  for (; i < size; ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    count.characters += (b & 0xC0) != 0x80;
+    count.four_byte += b >= 0xF0;
+  }
+  return count;
+}
+
+void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst) {
+  size_t i = 0;
+  for (; count - i >= 16; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+  }
+  for (; i < count; ++i) dst[i] = static_cast<unsigned char>(src[i]);
+}
+
+namespace {
+
+inline __m128i UnitsEqual(__m128i units, short value) { return _mm_cmpeq_epi16(units, _mm_set1_epi16(value)); }
+
+// Signed compares: units from 0x8000 up count as below 0x20 and so are never direct.
+inline bool EightUtf7DirectUnits(__m128i units) {
+  const __m128i printable = _mm_andnot_si128(
+      _mm_or_si128(UnitsEqual(units, '+'), UnitsEqual(units, '\\')),
+      _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x1F)), _mm_cmplt_epi16(units, _mm_set1_epi16('~'))));
+  const __m128i white_space = _mm_or_si128(_mm_or_si128(UnitsEqual(units, '\t'), UnitsEqual(units, '\n')),
+                                           UnitsEqual(units, '\r'));
+  return _mm_movemask_epi8(_mm_or_si128(printable, white_space)) == 0xFFFF;
+}
+
+}  // namespace
+
+size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst) {
+  size_t i = 0;
+  for (; units - i >= 8; i += 8) {
+    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    if (!EightUtf7DirectUnits(block)) break;
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(block, block));
+  }
+  return i;
+}
+
+#else
+
+TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size) {
+  TUtf8CharacterCount count;
+  for (size_t i = 0; i < size; ++i) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    count.characters += (b & 0xC0) != 0x80;
+    count.four_byte += b >= 0xF0;
+  }
+  return count;
+}
+
+void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst) {
+  for (size_t i = 0; i < count; ++i) dst[i] = static_cast<unsigned char>(src[i]);
+}
+
+size_t CopyUtf7DirectUnits(const char16_t*, size_t, char*) { return 0; }
+
 #endif
 
 #if defined(__x86_64__)

@@ -29,6 +29,22 @@ TVectorProgress ValidUtf8ToUtf32Vector(const char* src, size_t size, char* dst, 
 TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
 TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
 
+struct TUtf8CharacterCount {
+  size_t characters = 0;  // bytes that are no continuation bytes
+  size_t four_byte = 0;   // lead bytes of characters beyond U+FFFF
+};
+
+// The count for well-formed UTF-8.
+TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size);
+
+// Widens bytes to UTF-16 units of the same values.
+void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
+
+// UTF-7 with the optional direct characters: copies the leading units, whole blocks of eight,
+// that are written as themselves (printable ASCII but "+", "\\" and "~"; tab, CR, LF) and
+// gives how many.
+size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst);
+
 // True when the 16 bytes at p are all below 0x80.
 inline bool SixteenAsciiBytes(const char* p) {
 #if defined(__SSE2__)

@@ -326,21 +326,6 @@ inline const char* EmitCodePointsOfValidUtf8(const char* text, const char* end, 
   return reinterpret_cast<const char*>(p);
 }
 
-struct TCharacterCount {
-  size_t characters = 0;
-  size_t supplementary = 0;  // characters beyond U+FFFF
-};
-
-TEXTCONV_VECTOR_LOOP TCharacterCount CountCharactersOfValidUtf8(std::string_view text) {
-  TCharacterCount count;
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    count.characters += (b & 0xC0) != 0x80;
-    count.supplementary += b >= 0xF0;
-  }
-  return count;
-}
-
 template <bool kBigEndian>
 inline void PutUtf16Unit(char*& dst, uint32_t unit) {
   dst[kBigEndian ? 0 : 1] = static_cast<char>(unit >> 8);
@@ -376,9 +361,9 @@ std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t 
 
 template <bool kBigEndian>
 std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
-  const TCharacterCount count = CountCharactersOfValidUtf8(text);
+  const TUtf8CharacterCount count = CountUtf8Characters(text.data(), text.size());
   return EncodeValidUtf8(
-      text, bom, 2 * (count.characters + count.supplementary),
+      text, bom, 2 * (count.characters + count.four_byte),
       [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf16Vector(src, size, dst, kBigEndian); },
       [](char*& dst, uint32_t cp) {
         if (cp < 0x10000) {
@@ -393,7 +378,7 @@ std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) 
 template <bool kBigEndian>
 std::string EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom) {
   return EncodeValidUtf8(
-      text, bom, 4 * CountCharactersOfValidUtf8(text).characters,
+      text, bom, 4 * CountUtf8Characters(text.data(), text.size()).characters,
       [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf32Vector(src, size, dst, kBigEndian); },
       [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
 }
