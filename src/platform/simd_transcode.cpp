@@ -46,6 +46,47 @@ TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size) {
   return count;
 }
 
+namespace {
+
+inline __m128i LoadUnits(const char* src, bool big_endian) {
+  const __m128i units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+  return big_endian ? _mm_or_si128(_mm_slli_epi16(units, 8), _mm_srli_epi16(units, 8)) : units;
+}
+
+inline __m128i UnitsUnder(__m128i units, int mask) {
+  return _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(mask))), _mm_setzero_si128());
+}
+
+inline __m128i SurrogatesOf(__m128i units, int first) {
+  return _mm_cmpeq_epi16(_mm_and_si128(units, _mm_set1_epi16(static_cast<short>(0xFC00))),
+                         _mm_set1_epi16(static_cast<short>(first)));
+}
+
+}  // namespace
+
+TVectorProgress Utf8SizeOfUtf16Blocks(const char* src, size_t units, bool big_endian) {
+  // Three bytes a unit, one less below 0x800, one less again below 0x80, two less for a pair;
+  // the masks are -1 where they hold, and a lane moves by at most 4 a block.
+  constexpr size_t kRound = 4096;
+  size_t read = 0;
+  int64_t adjustment = 0;
+  while (units - read >= 9) {
+    __m128i lanes = _mm_setzero_si128();
+    for (const size_t round_end = read + 8 * std::min(kRound, (units - read - 1) / 8); read < round_end; read += 8) {
+      const __m128i block = LoadUnits(src + 2 * read, big_endian);
+      const __m128i next = LoadUnits(src + 2 * read + 2, big_endian);
+      const __m128i pairs = _mm_and_si128(SurrogatesOf(block, 0xD800), SurrogatesOf(next, 0xDC00));
+      lanes = _mm_add_epi16(lanes, _mm_add_epi16(UnitsUnder(block, 0xFF80), UnitsUnder(block, 0xF800)));
+      lanes = _mm_add_epi16(lanes, _mm_add_epi16(pairs, pairs));
+    }
+    const __m128i sums = _mm_madd_epi16(lanes, _mm_set1_epi16(1));
+    alignas(16) int32_t parts[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(parts), sums);
+    adjustment += int64_t{parts[0]} + parts[1] + parts[2] + parts[3];
+  }
+  return {read, static_cast<size_t>(static_cast<int64_t>(3 * read) + adjustment)};
+}
+
 void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst) {
   size_t i = 0;
   for (; count - i >= 16; i += 16) {
@@ -83,6 +124,8 @@ size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst) {
 }
 
 #else
+
+TVectorProgress Utf8SizeOfUtf16Blocks(const char*, size_t, bool) { return {0, 0}; }
 
 TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size) {
   TUtf8CharacterCount count;

@@ -37,6 +37,11 @@ struct TUtf8CharacterCount {
 // The count for well-formed UTF-8.
 TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size);
 
+// The UTF-8 size of the leading whole blocks of a UTF-16 text (a pair of surrogates takes four
+// bytes, a lone one the three of U+FFFD): `read` units and `written` bytes. A unit's pair is
+// looked for in the next unit, which may lie beyond the blocks.
+TVectorProgress Utf8SizeOfUtf16Blocks(const char* src, size_t units, bool big_endian);
+
 // Widens bytes to UTF-16 units of the same values.
 void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 

@@ -23,7 +23,6 @@ constexpr std::string_view kUtf16BEBom = "\xFE\xFF"sv;
 constexpr std::string_view kUtf32LEBom = "\xFF\xFE\x00\x00"sv;
 constexpr std::string_view kUtf32BEBom = "\x00\x00\xFE\xFF"sv;
 constexpr std::string_view kUtf7SkippedSignature = "+/v8-"sv;
-constexpr char16_t kByteOrderMark = u'\xFEFF';
 // Enough of the file's start for every signature.
 constexpr size_t kSignatureLength = 5;
 
@@ -169,15 +168,16 @@ inline uint16_t LoadUnit16(const unsigned char* p, size_t i, bool swap) {
 
 // UTF-8 size of a UTF-16 text: a pair of surrogates takes four bytes, a lone one the three of
 // U+FFFD; pairs never overlap, so they can be counted on their own.
-TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
+size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
+  const TVectorProgress blocks = Utf8SizeOfUtf16Blocks(reinterpret_cast<const char*>(p), units, big_endian);
   const bool swap = big_endian != (std::endian::native == std::endian::big);
-  size_t size = units;
-  for (size_t i = 0; i < units; ++i) {
+  size_t size = blocks.written + (units - blocks.read);
+  for (size_t i = blocks.read; i < units; ++i) {
     const uint16_t unit = LoadUnit16(p, i, swap);
     size += (unit >= 0x80) + (unit >= 0x800);
   }
   size_t pairs = 0;
-  for (size_t i = 0; i + 1 < units; ++i)
+  for (size_t i = blocks.read; i + 1 < units; ++i)
     pairs += (static_cast<uint16_t>(LoadUnit16(p, i, swap) - 0xD800) < 0x400) &
              (static_cast<uint16_t>(LoadUnit16(p, i + 1, swap) - 0xDC00) < 0x400);
   return size - 2 * pairs;
@@ -203,11 +203,6 @@ std::string Utf16BytesToUtf8(std::string_view bytes) {
   }
   text.resize(size);
   return text;
-}
-
-std::string Utf16ToUtf8InHostOrder(const std::u16string& units) {
-  const std::string_view bytes(reinterpret_cast<const char*>(units.data()), units.size() * 2);
-  return std::endian::native == std::endian::big ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
 }
 
 std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian) {
@@ -267,10 +262,10 @@ std::string DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_e
 }
 
 std::string DecodeUtf7(std::string_view bytes) {
-  std::u16string units = Utf7Decode(WithoutPrefix(bytes, kUtf7SkippedSignature));
+  std::string text = Utf7ToUtf8(WithoutPrefix(bytes, kUtf7SkippedSignature));
   // Signature forms that are not skipped leave their mark behind.
-  if (!units.empty() && units.front() == kByteOrderMark) units.erase(0, 1);
-  return Utf16ToUtf8InHostOrder(units);
+  if (text.starts_with(kUtf8Bom)) text.erase(0, kUtf8Bom.size());
+  return text;
 }
 
 std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
@@ -414,9 +409,8 @@ std::string EncodeUtf32(std::string_view text, std::string_view bom) {
 }
 
 std::string EncodeUtf7(std::string_view text, bool with_signature) {
-  std::u16string units = Utf8ToUtf16(text);
-  if (with_signature) units.insert(units.begin(), kByteOrderMark);
-  return Utf7Encode(units);
+  if (!with_signature) return Utf8ToUtf7(text);
+  return Utf8ToUtf7(std::string(kUtf8Bom).append(text));
 }
 
 TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
