@@ -5,6 +5,7 @@
 // therefore never changes a result, it only takes over the easy stretches. Without AVX2 the
 // kernels take nothing.
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -49,6 +50,10 @@ void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 // that are written as themselves (printable ASCII but "+", "\\" and "~"; tab, CR, LF) and
 // gives how many.
 size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst);
+
+// The 48 bits of the eight Base64 digits at src, first digit highest; false when one of them
+// is no Base64 digit.
+bool DecodeEightBase64Digits(const char* src, uint64_t& bits);
 
 // True when the 16 bytes at p are all below 0x80.
 inline bool SixteenAsciiBytes(const char* p) {

@@ -100,15 +100,8 @@ bool EncodeThreeUnits(const char16_t*& source, const char16_t* source_end, char*
 // Eight Base64 characters give exactly three units; false when fewer are at hand.
 bool DecodeEightDigits(const char*& source, const char* source_end, char16_t*& target, char16_t* target_end) {
   if (source_end - source < 8 || target_end - target < 3) return false;
-  uint64_t bits = 0;
-  int invalid = 0;
-  for (int k = 0; k < 8; ++k) {
-    const uint8_t digit = static_cast<uint8_t>(source[k]);
-    const int position = digit < 0x80 ? g_tables.base64_position[digit] : -1;
-    invalid |= position;  // -1 sets the sign bit
-    bits = bits << 6 | static_cast<uint64_t>(position & 63);
-  }
-  if (invalid < 0) return false;
+  uint64_t bits;
+  if (!DecodeEightBase64Digits(source, bits)) return false;
   *target++ = static_cast<char16_t>(bits >> 32);
   *target++ = static_cast<char16_t>(bits >> 16);
   *target++ = static_cast<char16_t>(bits);
