@@ -373,6 +373,25 @@ TEXTCONV_AVX2 TVectorProgress UnitsToUtf8(const char* src, size_t units, char* d
   return {read, static_cast<size_t>(out - dst)};
 }
 
+TEXTCONV_AVX2 TVectorProgress SingleByteSizeBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
+  const __m256i rows = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(three_byte.rows)));
+  const __m256i bit_of_high_nibble = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0,
+                                                      0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128);
+  const __m256i low_nibbles = _mm256_set1_epi8(0x0F);
+  size_t read = 0;
+  size_t written = 0;
+  for (; size - read >= 32; read += 32) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read));
+    const unsigned high = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
+    const __m256i row = _mm256_shuffle_epi8(rows, _mm256_and_si256(bytes, low_nibbles));
+    const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
+    const __m256i not_three = _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256());
+    const unsigned three = ~static_cast<unsigned>(_mm256_movemask_epi8(not_three));
+    written += 32 + _mm_popcnt_u32(high) + _mm_popcnt_u32(three);
+  }
+  return {read, written};
+}
+
 bool HasAvx2() {
   static const bool has_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                                __builtin_cpu_supports("bmi");
@@ -397,6 +416,11 @@ TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool
                     : UnitsToUtf8<2, Utf8OfEightUtf16Units<false>>(src, units, dst);
 }
 
+TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
+  if (!HasAvx2()) return {0, 0};
+  return SingleByteSizeBlocks(src, size, three_byte);
+}
+
 TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian) {
   if (!HasAvx2()) return {0, 0};
   return big_endian ? UnitsToUtf8<4, Utf8OfEightUtf32Units<true>>(src, units, dst)
@@ -409,5 +433,6 @@ TVectorProgress ValidUtf8ToUtf16Vector(const char*, size_t, char*, bool) { retur
 TVectorProgress ValidUtf8ToUtf32Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf16ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf32ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
+TVectorProgress Utf8SizeOfSingleByteBlocks(const char*, size_t, const TThreeByteForms&) { return {0, 0}; }
 
 #endif

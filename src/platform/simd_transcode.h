@@ -43,6 +43,16 @@ TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size);
 // looked for in the next unit, which may lie beyond the blocks.
 TVectorProgress Utf8SizeOfUtf16Blocks(const char* src, size_t units, bool big_endian);
 
+// The bytes 0x80-0xFF of a single-byte code page whose UTF-8 form takes three bytes: byte b
+// is bit (b >> 4) - 8 of rows[b & 0xF].
+struct TThreeByteForms {
+  uint8_t rows[16];
+};
+
+// The UTF-8 size of the leading whole blocks of a single-byte text whose bytes below 0x80 take
+// one byte and the others two, or three as `three_byte` says: `read` bytes, `written` size.
+TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const TThreeByteForms& three_byte);
+
 // Widens bytes to UTF-16 units of the same values.
 void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 

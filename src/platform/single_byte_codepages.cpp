@@ -166,6 +166,17 @@ constexpr std::array<TUtf8Forms, kCodePageCount> kUtf8Forms = {
     MakeUtf8Forms(kTables[0]), MakeUtf8Forms(kTables[1]), MakeUtf8Forms(kTables[2]),
     MakeUtf8Forms(kTables[3]), MakeUtf8Forms(kTables[4]), MakeUtf8Forms(kTables[5])};
 
+constexpr TThreeByteForms MakeThreeByteForms(const TUtf8Forms& forms) {
+  TThreeByteForms three_byte{};
+  for (size_t b = 0x80; b < 256; ++b)
+    if (forms.length[b] == 3) three_byte.rows[b & 0xF] |= static_cast<uint8_t>(1u << ((b >> 4) - 8));
+  return three_byte;
+}
+
+constexpr std::array<TThreeByteForms, kCodePageCount> kThreeByteForms = {
+    MakeThreeByteForms(kUtf8Forms[0]), MakeThreeByteForms(kUtf8Forms[1]), MakeThreeByteForms(kUtf8Forms[2]),
+    MakeThreeByteForms(kUtf8Forms[3]), MakeThreeByteForms(kUtf8Forms[4]), MakeThreeByteForms(kUtf8Forms[5])};
+
 // Code point -> byte for the Basic Multilingual Plane; kNoByte where the code page lacks it.
 constexpr uint16_t kNoByte = 0x100;
 using TReverseTable = std::vector<uint16_t>;
@@ -189,9 +200,11 @@ constexpr size_t kBlock = 16;
 
 // Blocks of ASCII are skipped whole; in mixed text every byte is looked up without a branch
 // (plain loads: the compiler's vector form of the lookups is slower).
-__attribute__((optimize("no-tree-vectorize"))) size_t Utf8SizeOf(const TUtf8Forms& forms, std::string_view bytes) {
-  size_t size = 0;
-  size_t i = 0;
+__attribute__((optimize("no-tree-vectorize"))) size_t Utf8SizeOf(size_t index, std::string_view bytes) {
+  const TUtf8Forms& forms = kUtf8Forms[index];
+  const TVectorProgress blocks = Utf8SizeOfSingleByteBlocks(bytes.data(), bytes.size(), kThreeByteForms[index]);
+  size_t size = blocks.written;
+  size_t i = blocks.read;
   for (; bytes.size() - i >= kBlock; i += kBlock) {
     if (SixteenAsciiBytes(bytes.data() + i)) {
       size += kBlock;
@@ -239,7 +252,7 @@ std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view byt
   // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
   if (IsAsciiText(bytes)) return std::string(bytes);
   const TUtf8Forms& forms = kUtf8Forms[IndexOf(code_page)];
-  const size_t size = Utf8SizeOf(forms, bytes);
+  const size_t size = Utf8SizeOf(IndexOf(code_page), bytes);
   std::string out(size + 3, '\0');  // room for the last padded copy
   char* dst = out.data();
   size_t i = 0;
