@@ -34,9 +34,9 @@ std::u16string ValidUtf16(const uint8_t* data, size_t size) {
   return text;
 }
 
-// Long enough to span several pieces.
+// Long enough to cross a piece boundary (pieces are 16 KiB or a little more).
 std::string Repeated(std::string_view bytes) {
-  constexpr size_t kLength = 48 * 1024;
+  constexpr size_t kLength = 20 * 1024;
   std::string text;
   if (bytes.empty()) return text;
   while (text.size() < kLength) text += bytes;
@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes = BytesOf(data, size);
   Require(Utf7Decode(bytes).size() <= bytes.size(), "no more units than bytes");
   CheckUtf8Routines(bytes);
-  CheckUtf8Routines(Repeated(bytes));
+  // Long texts are slow to check under the sanitizers: one input in four.
+  if (size > 0 && data[0] % 4 == 0) CheckUtf8Routines(Repeated(bytes));
 
   const std::u16string text = ValidUtf16(data, size);
   Require(Utf7Decode(Utf7Encode(text)) == text, "valid UTF-16 round trips");

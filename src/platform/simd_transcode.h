@@ -61,54 +61,6 @@ void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 // gives how many.
 size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst);
 
-// The 48 bits of the eight Base64 digits at src, first digit highest; false when one of them
-// is no Base64 digit. Inline: it runs once for every eight digits.
-#if defined(__SSE2__)
-inline __m128i Base64BytesBetween(__m128i bytes, char first, char last) {
-  return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(first - 1))),
-                       _mm_cmplt_epi8(bytes, _mm_set1_epi8(static_cast<char>(last + 1))));
-}
-
-inline bool DecodeEightBase64Digits(const char* src, uint64_t& bits) {
-  const __m128i digits = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(src));
-  const __m128i upper = Base64BytesBetween(digits, 'A', 'Z');
-  const __m128i lower = Base64BytesBetween(digits, 'a', 'z');
-  const __m128i decimal = Base64BytesBetween(digits, '0', '9');
-  const __m128i plus = _mm_cmpeq_epi8(digits, _mm_set1_epi8('+'));
-  const __m128i slash = _mm_cmpeq_epi8(digits, _mm_set1_epi8('/'));
-  const __m128i valid = _mm_or_si128(_mm_or_si128(_mm_or_si128(upper, lower), _mm_or_si128(decimal, plus)), slash);
-  if ((_mm_movemask_epi8(valid) & 0xFF) != 0xFF) return false;
-  // The distance from each character to its digit value.
-  const __m128i offsets = _mm_or_si128(
-      _mm_or_si128(_mm_and_si128(upper, _mm_set1_epi8(-'A')), _mm_and_si128(lower, _mm_set1_epi8(26 - 'a'))),
-      _mm_or_si128(_mm_or_si128(_mm_and_si128(decimal, _mm_set1_epi8(52 - '0')), _mm_and_si128(plus, _mm_set1_epi8(62 - '+'))),
-                   _mm_and_si128(slash, _mm_set1_epi8(63 - '/'))));
-  const __m128i values = _mm_unpacklo_epi8(_mm_add_epi8(digits, offsets), _mm_setzero_si128());
-  // Pairs of digits make 12 bits, pairs of those 24.
-  const __m128i twelve = _mm_madd_epi16(values, _mm_set1_epi32(0x00010040));
-  const __m128i twenty_four = _mm_madd_epi16(_mm_packs_epi32(twelve, twelve), _mm_set1_epi32(0x00011000));
-  bits = static_cast<uint64_t>(static_cast<uint32_t>(_mm_cvtsi128_si32(twenty_four))) << 24 |
-         static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_srli_si128(twenty_four, 4)));
-  return true;
-}
-#else
-inline bool DecodeEightBase64Digits(const char* src, uint64_t& bits) {
-  bits = 0;
-  for (int k = 0; k < 8; ++k) {
-    const char c = src[k];
-    int value;
-    if (c >= 'A' && c <= 'Z') value = c - 'A';
-    else if (c >= 'a' && c <= 'z') value = c - 'a' + 26;
-    else if (c >= '0' && c <= '9') value = c - '0' + 52;
-    else if (c == '+') value = 62;
-    else if (c == '/') value = 63;
-    else return false;
-    bits = bits << 6 | static_cast<uint64_t>(value);
-  }
-  return true;
-}
-#endif
-
 // True when the 16 bytes at p are all below 0x80.
 inline bool SixteenAsciiBytes(const char* p) {
 #if defined(__SSE2__)

@@ -1,10 +1,23 @@
 #include "text/text_file_stats.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "platform/file_system.h"
 #include "platform/utf8.h"
 #include "text/file_content_scan.h"
 #include "text/line_breaks.h"
 #include "text/text_file.h"
 #include "text/text_transforms.h"
+
+namespace {
+
+// Files past 2 GiB can hold more than a count field takes; such counts show as its largest value.
+int32_t SaturatedCount(int64_t count) {
+  return static_cast<int32_t>(std::min<int64_t>(count, std::numeric_limits<int32_t>::max()));
+}
+
+}  // namespace
 
 TTextFileStats::TTextFileStats(const std::string& file_name) {
   if (!file_name.empty()) LoadFromFile(file_name);
@@ -20,8 +33,9 @@ void TTextFileStats::Clear() {
 }
 
 bool TTextFileStats::LoadFromFile(const std::string& file_name) {
+  // A folder is no file either: its name leaves the measurement as it was.
+  if (!FileExistsUTF8(file_name)) return false;
   TScannedFile scanned = ScanFileContent(file_name, true);
-  if (scanned.outcome == TContentScan::Missing) return false;
   Clear();
   switch (scanned.outcome) {
     case TContentScan::Binary:
@@ -38,9 +52,9 @@ bool TTextFileStats::LoadFromFile(const std::string& file_name) {
 }
 
 bool TTextFileStats::Compute(std::string_view text) {
-  CharCount = static_cast<int32_t>(Utf8Length(text));
+  CharCount = SaturatedCount(static_cast<int64_t>(Utf8Length(text)));
   WordCount = CountWords(text);
   LineBreakKind = DetectLineBreakKind(text);
-  LineCount = text.empty() ? 0 : CountLineBreaks(text, LineBreakKind) + 1;
+  LineCount = text.empty() ? 0 : SaturatedCount(int64_t{CountLineBreaks(text, LineBreakKind)} + 1);
   return true;
 }

@@ -16,10 +16,10 @@ class TTextFileStats {
   void Clear();
   // True when the counts were taken. Never throws a file error and never blocks; the
   // outcomes when it is false:
-  // - nothing exists under the name: every field keeps its value;
+  // - nothing or a folder exists under the name: every field keeps its value;
   // - a binary file: CodePage and LineBreakKind are cpBinary (5), the counts 0, HasBom as found;
-  // - a folder, FIFO, device or socket (never opened), or a file that cannot be opened or
-  //   read: the fields are cleared as by Clear.
+  // - a FIFO, device or socket (never opened), or a file that cannot be opened or read (or
+  //   is gone by then): the fields are cleared as by Clear.
   bool LoadFromFile(const std::string& file_name);
   // Fills the counts and the line-break kind from a UTF-8 text; always true.
   bool Compute(std::string_view text);

@@ -97,16 +97,15 @@ bool EncodeThreeUnits(const char16_t*& source, const char16_t* source_end, char*
   return true;
 }
 
-// Eight Base64 characters give exactly three units; false when fewer are at hand.
-bool DecodeEightDigits(const char*& source, const char* source_end, char16_t*& target, char16_t* target_end) {
-  if (source_end - source < 8 || target_end - target < 3) return false;
-  uint64_t bits;
-  if (!DecodeEightBase64Digits(source, bits)) return false;
+// Eight Base64 characters give exactly three units.
+void DecodeEightDigits(const char*& source, char16_t*& target) {
+  uint64_t bits = 0;
+  for (int k = 0; k < 8; ++k)
+    bits = bits << 6 | static_cast<uint64_t>(g_tables.base64_position[static_cast<uint8_t>(source[k])]);
   *target++ = static_cast<char16_t>(bits >> 32);
   *target++ = static_cast<char16_t>(bits >> 16);
   *target++ = static_cast<char16_t>(bits);
   source += 8;
-  return true;
 }
 
 }  // namespace
@@ -169,21 +168,21 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
     if (source == source_end || target == target_end) return;
     if (*source != '+') continue;
     ++source;
+    const char* run_end = source;
+    while (run_end != source_end && IsBase64Char(static_cast<uint8_t>(*run_end))) ++run_end;
+    const bool run_empty = run_end == source;
     BitBuffer buffer;
-    bool run_empty = true;
-    for (; source != source_end; ++source) {
-      if (buffer.count == 0 && DecodeEightDigits(source, source_end, target, target_end)) {
-        run_empty = false;
-        if (source == source_end) break;
+    while (source != run_end) {
+      if (buffer.count == 0 && run_end - source >= 8 && target_end - target >= 3) {
+        DecodeEightDigits(source, target);
+        continue;
       }
-      const uint8_t digit = static_cast<uint8_t>(*source);
-      if (digit >= 0x80 || g_tables.base64_position[digit] < 0) break;
-      buffer.Put(static_cast<uint32_t>(g_tables.base64_position[digit]), 6);
-      run_empty = false;
+      buffer.Put(static_cast<uint32_t>(g_tables.base64_position[static_cast<uint8_t>(*source)]), 6);
       if (buffer.count >= 16) {
         if (target == target_end) return;
         *target++ = static_cast<char16_t>(buffer.Take(16));
       }
+      ++source;
     }
     // Bits left in the buffer are padding and dropped, whatever they hold.
     if (source != source_end && *source == '-') {

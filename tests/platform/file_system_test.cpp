@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/big_memory_turn.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -156,9 +157,8 @@ TEST_F(FileSystem, AppendAddsToAnExistingFileOnly) {
 
 // Sizes past 2 GiB must not be cut by a 32-bit count anywhere on the way.
 TEST_F(FileSystem, ReadsFilesLargerThanTwoGibibytes) {
-  const long pages = sysconf(_SC_AVPHYS_PAGES);
-  if (pages <= 0 || static_cast<uint64_t>(pages) * sysconf(_SC_PAGESIZE) < (uint64_t{8} << 30))
-    GTEST_SKIP() << "needs 8 GiB of free memory";
+  TBigMemoryTurn turn;
+  if (!TBigMemoryTurn::HasFreeMemory(uint64_t{8} << 30)) GTEST_SKIP() << "needs 8 GiB of free memory";
   const std::string path = folder_ / "big";
   const uint64_t size = (uint64_t{2} << 30) + 3;
   {

@@ -103,31 +103,6 @@ TEST(SimdTranscode, KernelsStopBeforeTheBlockTheyCannotTake) {
   EXPECT_LE(ValidUtf8ToUtf16Vector(four_byte.data(), four_byte.size(), out.data(), false).read, 8u);
 }
 
-TEST(SimdTranscode, Base64DigitsDecodeEightAtATime) {
-  const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  for (size_t start = 0; start < alphabet.size(); ++start) {
-    std::string digits;
-    uint64_t expected = 0;
-    for (size_t k = 0; k < 8; ++k) {
-      const size_t value = (start + 9 * k) % alphabet.size();
-      digits += alphabet[value];
-      expected = expected << 6 | value;
-    }
-    uint64_t bits = 0;
-    ASSERT_TRUE(DecodeEightBase64Digits(digits.data(), bits)) << digits;
-    EXPECT_EQ(bits, expected) << digits;
-  }
-  // The neighbours of every range, at every place of the eight.
-  for (char bad : {'@', '[', '`', '{', ':', '.', '*', ',', '=', '-', ' ', '\0', '\x80', '\xC1'}) {
-    for (size_t k = 0; k < 8; ++k) {
-      std::string digits = "AAAAAAAA";
-      digits[k] = bad;
-      uint64_t bits = 0;
-      EXPECT_FALSE(DecodeEightBase64Digits(digits.data(), bits)) << int(bad) << " at " << k;
-    }
-  }
-}
-
 TEST(SimdTranscode, WholeTextRoutinesMatchIconvAroundBlockEdges) {
   for (const std::string& text : CharacterAtEveryOffset({"", "z", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80"})) {
     const std::string units = *IconvConvert("UTF-8", "UTF-16LE", text);

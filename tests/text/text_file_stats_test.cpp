@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "support/big_memory_turn.h"
 #include "support/iconv_oracle.h"
 #include "support/mixed_bytes.h"
 #include "support/temp_files.h"
@@ -61,6 +62,20 @@ TEST(TextFileStatsCompute, CountsLinesOfTheDetectedKindCharactersAndWords) {
     EXPECT_EQ(stats.WordCount, c.words) << c.what;
     EXPECT_EQ(stats.Tag, 7) << c.what;
   }
+}
+
+// A text longer than the count fields can hold must not show a negative or wrapped count.
+TEST(TextFileStatsCompute, CountsPastTheFieldRangeStopAtItsLargestValue) {
+  const uint64_t size = (uint64_t{1} << 31) + 5;  // more characters than an int32_t holds
+  TBigMemoryTurn turn;
+  if (!TBigMemoryTurn::HasFreeMemory(2 * size)) GTEST_SKIP() << "needs 4 GiB of free memory";
+  const std::string text(size, 'a');
+  TTextFileStats stats;
+  EXPECT_TRUE(stats.Compute(text));
+  EXPECT_EQ(stats.CharCount, INT32_MAX);
+  EXPECT_EQ(stats.LineCount, 1);
+  EXPECT_EQ(stats.WordCount, 1);
+  EXPECT_EQ(stats.LineBreakKind, lbNone);
 }
 
 class TextFileStatsFile : public testing::Test {
@@ -142,13 +157,14 @@ TEST_F(TextFileStatsFile, AMissingFileLeavesEveryField) {
   const Measured before = MeasuredOf(stats);
   EXPECT_FALSE(stats.LoadFromFile(folder_ / "missing"));
   EXPECT_FALSE(stats.LoadFromFile(folder_ / "missing/below"));
+  EXPECT_FALSE(stats.LoadFromFile(folder_.path().string()));  // a folder is no file
   EXPECT_EQ(MeasuredOf(stats), before);
 }
 
 TEST_F(TextFileStatsFile, WhatIsNoRegularFileIsNeverReadAndClearsTheFields) {
   const std::string fifo = folder_ / "fifo";
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-  for (const std::string& path : {fifo, folder_.path().string(), "/dev/zero"s, "/dev/tty"s}) {
+  for (const std::string& path : {fifo, "/dev/zero"s, "/dev/tty"s}) {
     if (::access(path.c_str(), F_OK) != 0) continue;
     TTextFileStats stats = Loaded();
     const std::optional<bool> counted = ResultUnlessBlockedOn(fifo, [&] { return stats.LoadFromFile(path); });

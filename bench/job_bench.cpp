@@ -1,0 +1,163 @@
+// The whole conversion job against the iconv and dos2unix programs doing the same
+// work: Windows-1250 with CR LF breaks to UTF-8 with LF breaks.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_summary.h"
+#include "text/text_job.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kBigFileBytes = 64u << 20;
+constexpr int kSmallFileCount = 5000;
+
+// Words of Central European text in Windows-1250 bytes.
+std::string GenerateCp1250Text(size_t size, std::mt19937& random) {
+  static const char* const kWords[] = {"p\xF8\xEDli\x9A", "\x9Elu\x9Du\xE8k\xFD", "k\xF9\xF2", "\xFAp\xECl",
+                                       "\xEF\xE1" "belsk\xE9", "\xF3" "dy", "za\xBF\xF3\xB3\xE6", "g\xEA\x9Cl\xB9",
+                                       "ja\xBC\xF1", "text", "line", "1250"};
+  std::uniform_int_distribution<size_t> word(0, std::size(kWords) - 1);
+  std::uniform_int_distribution<int> words_per_line(3, 14);
+  std::string text;
+  text.reserve(size + 128);
+  while (text.size() < size) {
+    for (int n = words_per_line(random); n > 0; --n) {
+      text += kWords[word(random)];
+      text += n > 1 ? " " : "\r\n";
+    }
+  }
+  return text;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+void RunProgram(std::vector<std::string> arguments) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+    throw std::runtime_error("cannot start " + arguments[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
+}
+
+void ConvertWithPrograms(const fs::path& source, const fs::path& middle, const fs::path& target) {
+  RunProgram({"iconv", "-f", "WINDOWS-1250", "-t", "UTF-8", "-o", middle.string(), source.string()});
+  RunProgram({"dos2unix", "-q", "-n", middle.string(), target.string()});
+}
+
+void ConvertWithJob(TTextJob& job, const fs::path& source, const fs::path& target) {
+  job.LoadFile(source.string());
+  if (job.ProcessAndSave(target.string()) >= jsSourceMissing) throw std::runtime_error("job failed");
+}
+
+TTextJob& ConfiguredJob() {
+  static TTextJob job;
+  job.InputCodePage = cpWindows1250;
+  job.OutputCodePage = cpUtf8;
+  job.BomMode = bmWithoutBom;
+  job.OutputLineBreakKind = lbLF;
+  return job;
+}
+
+struct TFixture {
+  fs::path folder;
+  fs::path big_file;
+  std::vector<fs::path> small_files;
+  size_t small_bytes = 0;
+
+  TFixture() : folder(fs::temp_directory_path() / ("job_bench_" + std::to_string(getpid()))) {
+    fs::create_directories(folder / "small");
+    std::mt19937 random(1250);
+    big_file = folder / "big.txt";
+    WriteBytes(big_file, GenerateCp1250Text(kBigFileBytes, random));
+    std::uniform_int_distribution<size_t> small_size(200, 12000);
+    for (int i = 0; i < kSmallFileCount; ++i) {
+      small_files.push_back(folder / "small" / ("file" + std::to_string(i) + ".txt"));
+      const std::string text = GenerateCp1250Text(small_size(random), random);
+      small_bytes += text.size();
+      WriteBytes(small_files.back(), text);
+    }
+  }
+  ~TFixture() { fs::remove_all(folder); }
+};
+
+TFixture& Fixture() {
+  static TFixture fixture;
+  return fixture;
+}
+
+void BM_JobBigFile(benchmark::State& state) {
+  TFixture& f = Fixture();
+  for (auto _ : state) ConvertWithJob(ConfiguredJob(), f.big_file, f.folder / "big.job.txt");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBigFileBytes));
+}
+
+void BM_ProgramsBigFile(benchmark::State& state) {
+  TFixture& f = Fixture();
+  for (auto _ : state) ConvertWithPrograms(f.big_file, f.folder / "big.mid.txt", f.folder / "big.programs.txt");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kBigFileBytes));
+}
+
+void BM_JobSmallFiles(benchmark::State& state) {
+  TFixture& f = Fixture();
+  const fs::path target = f.folder / "small.job.txt";
+  for (auto _ : state)
+    for (const fs::path& file : f.small_files) ConvertWithJob(ConfiguredJob(), file, target);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.small_bytes));
+}
+
+void BM_ProgramsSmallFiles(benchmark::State& state) {
+  TFixture& f = Fixture();
+  const fs::path middle = f.folder / "small.mid.txt";
+  const fs::path target = f.folder / "small.programs.txt";
+  for (auto _ : state)
+    for (const fs::path& file : f.small_files) ConvertWithPrograms(file, middle, target);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.small_bytes));
+}
+
+BENCHMARK(BM_JobBigFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3)->Repetitions(3);
+BENCHMARK(BM_ProgramsBigFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_JobSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_ProgramsSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+
+double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
+  for (const auto& [run_name, result] : results)
+    if (run_name.starts_with(name + "/")) return result.seconds_per_iteration;
+  return 0;
+}
+
+void PrintSpeedup(const std::map<std::string, BenchResult>& results, const std::string& what,
+                  const std::string& job, const std::string& programs) {
+  const double job_seconds = SecondsOf(results, job);
+  const double ratio = job_seconds > 0 ? SecondsOf(results, programs) / job_seconds : 0;
+  char line[128];
+  std::snprintf(line, sizeof line, "job speedup vs iconv+dos2unix, %s: %.2f", what.c_str(), ratio);
+  PrintSummaryLine(line);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto results = RunBenchmarksAndCollect(argc, argv);
+  PrintSpeedup(results, "big file", "BM_JobBigFile", "BM_ProgramsBigFile");
+  PrintSpeedup(results, "small files", "BM_JobSmallFiles", "BM_ProgramsSmallFiles");
+  return 0;
+}

@@ -1,0 +1,176 @@
+// Sorting lines and removing duplicate lines through the job, beside GNU sort and an
+// awk one-liner doing the same work on the same file.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_summary.h"
+#include "text/text_job.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kFileBytes = 64u << 20;
+// The dedupe input draws its lines from this many different ones.
+constexpr size_t kDistinctLines = 200'000;
+
+const char* const kWords[] = {"alpha", "Beta", "gamma", "délta", "epsilon", "Zeta", "éta", "theta", "iota",
+                              "kappa", "lambda", "mü", "nü", "xi", "omikron", "pi", "rho", "sigma", "tau",
+                              "Ypsilon", "phi", "chi", "psi", "ωmega", "42", "1000", "-", "straße"};
+
+std::string RandomLine(std::mt19937& random) {
+  std::uniform_int_distribution<size_t> word(0, std::size(kWords) - 1);
+  std::uniform_int_distribution<int> words_per_line(2, 10);
+  std::string line;
+  for (int n = words_per_line(random); n > 0; --n) {
+    if (!line.empty()) line += ' ';
+    line += kWords[word(random)];
+  }
+  return line;
+}
+
+std::string GenerateLines(size_t size, size_t distinct, std::mt19937& random) {
+  std::vector<std::string> pool;
+  for (size_t i = 0; i < distinct; ++i) pool.push_back(RandomLine(random));
+  std::uniform_int_distribution<size_t> pick(0, pool.size() - 1);
+  std::string text;
+  text.reserve(size + 256);
+  while (text.size() < size) {
+    text += distinct ? pool[pick(random)] : RandomLine(random);
+    text += '\n';
+  }
+  return text;
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The caller's environment with the C locale, so the programs compare plain bytes.
+std::vector<char*> CLocaleEnvironment() {
+  static std::string c_locale = "LC_ALL=C";
+  std::vector<char*> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (std::strncmp(*e, "LC_ALL=", 7) != 0) env.push_back(*e);
+  env.push_back(c_locale.data());
+  env.push_back(nullptr);
+  return env;
+}
+
+// Runs the program with standard output going to `output` when one is given.
+void RunProgram(std::vector<std::string> arguments, const fs::path& output = {}) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.empty())
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> env = CLocaleEnvironment();
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
+}
+
+struct TFixture {
+  fs::path folder;
+  fs::path sort_input;
+  fs::path dedupe_input;
+
+  TFixture() : folder(fs::temp_directory_path() / ("line_ops_bench_" + std::to_string(getpid()))) {
+    fs::create_directories(folder);
+    std::mt19937 random(64);
+    sort_input = folder / "sort.txt";
+    WriteBytes(sort_input, GenerateLines(kFileBytes, 0, random));
+    dedupe_input = folder / "dedupe.txt";
+    WriteBytes(dedupe_input, GenerateLines(kFileBytes, kDistinctLines, random));
+  }
+  ~TFixture() { fs::remove_all(folder); }
+};
+
+TFixture& Fixture() {
+  static TFixture fixture;
+  return fixture;
+}
+
+void RunJob(TTextJob& job, const fs::path& source, const fs::path& target) {
+  if (!job.LoadFile(source.string()) || job.ProcessAndSave(target.string()) >= jsSourceMissing)
+    throw std::runtime_error("job failed");
+}
+
+void BM_JobSortLines(benchmark::State& state) {
+  TFixture& f = Fixture();
+  TTextJob job;
+  job.DoSortLines = true;
+  job.SortOrder = 1;
+  for (auto _ : state) RunJob(job, f.sort_input, f.folder / "sorted.job.txt");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
+}
+
+void BM_GnuSort(benchmark::State& state) {
+  TFixture& f = Fixture();
+  const std::string target = (f.folder / "sorted.gnu.txt").string();
+  for (auto _ : state) RunProgram({"sort", "-o", target, f.sort_input.string()});
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
+}
+
+void BM_JobDedupeLines(benchmark::State& state) {
+  TFixture& f = Fixture();
+  TTextJob job;
+  job.DoFilterLines = true;
+  job.RemoveDuplicateLines = true;
+  for (auto _ : state) RunJob(job, f.dedupe_input, f.folder / "dedupe.job.txt");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
+}
+
+void BM_AwkDedupe(benchmark::State& state) {
+  TFixture& f = Fixture();
+  const fs::path target = f.folder / "dedupe.awk.txt";
+  for (auto _ : state) RunProgram({"awk", "!seen[$0]++", f.dedupe_input.string()}, target);
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
+}
+
+BENCHMARK(BM_JobSortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_GnuSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_JobDedupeLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+BENCHMARK(BM_AwkDedupe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
+
+double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
+  for (const auto& [run_name, result] : results)
+    if (run_name.starts_with(name + "/")) return result.seconds_per_iteration;
+  return 0;
+}
+
+double Ratio(double numerator, double denominator) { return denominator > 0 ? numerator / denominator : 0; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto results = RunBenchmarksAndCollect(argc, argv);
+  char line[128];
+  std::snprintf(line, sizeof line, "sort time vs GNU sort: %.2f",
+                Ratio(SecondsOf(results, "BM_JobSortLines"), SecondsOf(results, "BM_GnuSort")));
+  PrintSummaryLine(line);
+  std::snprintf(line, sizeof line, "dedupe speedup vs awk: %.2f",
+                Ratio(SecondsOf(results, "BM_AwkDedupe"), SecondsOf(results, "BM_JobDedupeLines")));
+  PrintSummaryLine(line);
+  return 0;
+}
