@@ -237,6 +237,16 @@ TEXTCONV_AVX2 TVectorProgress ValidUtf8ToUnits(const char* src, size_t size, cha
       read += 16;
       continue;
     }
+    // Eight two-byte characters, lead bytes at the even places (Greek, Cyrillic, Hebrew, Arabic).
+    const __m128i two_byte_pattern = _mm_and_si128(bytes, _mm_set1_epi16(static_cast<short>(0xC0E0)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(two_byte_pattern, _mm_set1_epi16(static_cast<short>(0x80C0)))) == 0xFFFF) {
+      const __m128i units = _mm_or_si128(_mm_slli_epi16(_mm_and_si128(bytes, _mm_set1_epi16(0x1F)), 6),
+                                         _mm_and_si128(_mm_srli_epi16(bytes, 8), _mm_set1_epi16(0x3F)));
+      StoreUnits<kUnitBytes, kBigEndian>(units, out);
+      out += 8 * kUnitBytes;
+      read += 16;
+      continue;
+    }
     const __m128i four_byte_leads = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xF8))), _mm_set1_epi8(char(0xF0)));
     const __m128i continuations = _mm_cmpeq_epi8(_mm_and_si128(bytes, _mm_set1_epi8(char(0xC0))), _mm_set1_epi8(char(0x80)));
     const unsigned leads = ~static_cast<unsigned>(_mm_movemask_epi8(continuations)) & 0xFFFF;

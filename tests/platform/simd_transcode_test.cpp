@@ -84,7 +84,7 @@ TEST(SimdTranscode, KernelsTakeWholeBlocksOfEasyText) {
   std::string out(4 * 64 + kVectorSlack, '\0');
   for (const UnitForm& form : kUnitForms) {
     EXPECT_EQ(ToUnits(form, text, out.data()).read, 64u) << form.iconv_name;
-    EXPECT_GE(ToUnits(form, two_byte, out.data()).read, 48u) << form.iconv_name;
+    EXPECT_EQ(ToUnits(form, two_byte, out.data()).read, 64u) << form.iconv_name;
     EXPECT_EQ(FromUnits(form, *IconvConvert("UTF-8", form.iconv_name, two_byte), out.data()).read, 32u)
         << form.iconv_name;
   }
