@@ -296,41 +296,58 @@ TEXTCONV_AVX2 inline size_t StoreUtf8OfEight(__m256i code_points, char* dst) {
   return kUtf8Packing.length[low_index] + kUtf8Packing.length[high_index];
 }
 
-// Stores the UTF-8 form of the eight units at src and gives the bytes stored, or -1 when the
-// block holds a unit the kernel leaves to the caller.
+// The UTF-8 form of the code points in the 32-bit lanes before lane `taken`; the lanes from
+// there on are cleared, so each packs to one zero byte at the end and is taken off the length.
+TEXTCONV_AVX2 inline size_t StoreUtf8OfLanesBefore(__m256i code_points, unsigned taken, char* dst) {
+  const __m256i kept = _mm256_cmpgt_epi32(_mm256_set1_epi32(static_cast<int>(taken)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+  return StoreUtf8OfEight(_mm256_and_si256(code_points, kept), dst) - (8 - taken);
+}
+
+// Stores the UTF-8 form of the eight units at src up to the first one the kernel leaves to the
+// caller (a surrogate; for UTF-32 also a value beyond U+FFFF); gives the bytes stored and sets
+// how many units were taken.
 template <bool kBigEndian>
-TEXTCONV_AVX2 inline int Utf8OfEightUtf16Units(const char* src, char* dst) {
+TEXTCONV_AVX2 inline size_t Utf8OfEightUtf16Units(const char* src, char* dst, unsigned& taken) {
   __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
   if (kBigEndian) block = Swap16(block);
+  taken = 8;
   if (_mm_testz_si128(block, _mm_set1_epi16(static_cast<short>(0xFF80)))) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(dst), _mm_packus_epi16(block, block));
     return 8;
   }
   const __m128i surrogates = _mm_cmpeq_epi16(_mm_and_si128(block, _mm_set1_epi16(static_cast<short>(0xF800))),
                                              _mm_set1_epi16(static_cast<short>(0xD800)));
-  if (_mm_movemask_epi8(surrogates) != 0) return -1;
-  return static_cast<int>(StoreUtf8OfEight(_mm256_cvtepu16_epi32(block), dst));
+  const unsigned surrogate_bytes = static_cast<unsigned>(_mm_movemask_epi8(surrogates));
+  if (surrogate_bytes == 0) return StoreUtf8OfEight(_mm256_cvtepu16_epi32(block), dst);
+  taken = _tzcnt_u32(surrogate_bytes) / 2;
+  return StoreUtf8OfLanesBefore(_mm256_cvtepu16_epi32(block), taken, dst);
 }
 
 template <bool kBigEndian>
-TEXTCONV_AVX2 inline int Utf8OfEightUtf32Units(const char* src, char* dst) {
+TEXTCONV_AVX2 inline size_t Utf8OfEightUtf32Units(const char* src, char* dst, unsigned& taken) {
   __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
   if (kBigEndian) block = Swap32(block);
-  const __m256i beyond_bmp = _mm256_and_si256(block, _mm256_set1_epi32(static_cast<int>(0xFFFF0000)));
+  const __m256i in_bmp = _mm256_cmpeq_epi32(_mm256_and_si256(block, _mm256_set1_epi32(static_cast<int>(0xFFFF0000))),
+                                            _mm256_setzero_si256());
   const __m256i surrogates = _mm256_cmpeq_epi32(_mm256_and_si256(block, _mm256_set1_epi32(0xF800)),
                                                 _mm256_set1_epi32(0xD800));
-  if (!_mm256_testz_si256(beyond_bmp, beyond_bmp) || !_mm256_testz_si256(surrogates, surrogates)) return -1;
-  return static_cast<int>(StoreUtf8OfEight(block, dst));
+  const unsigned left = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_andnot_si256(in_bmp, _mm256_set1_epi32(-1))))) |
+                        static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(surrogates)));
+  taken = 8;
+  if (left == 0) return StoreUtf8OfEight(block, dst);
+  taken = _tzcnt_u32(left);
+  return StoreUtf8OfLanesBefore(block, taken, dst);
 }
 
-template <size_t kUnitBytes, int (*kUtf8OfEight)(const char*, char*)>
+template <size_t kUnitBytes, size_t (*kUtf8OfEight)(const char*, char*, unsigned&)>
 TEXTCONV_AVX2 TVectorProgress UnitsToUtf8(const char* src, size_t units, char* dst) {
   size_t read = 0;
   char* out = dst;
-  for (; units - read >= 8; read += 8) {
-    const int written = kUtf8OfEight(src + kUnitBytes * read, out);
-    if (written < 0) break;
-    out += written;
+  while (units - read >= 8) {
+    unsigned taken;
+    out += kUtf8OfEight(src + kUnitBytes * read, out, taken);
+    read += taken;
+    if (taken < 8) break;
   }
   return {read, static_cast<size_t>(out - dst)};
 }

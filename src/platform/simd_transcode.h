@@ -25,8 +25,8 @@ struct TVectorProgress {
 TVectorProgress ValidUtf8ToUtf16Vector(const char* src, size_t size, char* dst, bool big_endian);
 TVectorProgress ValidUtf8ToUtf32Vector(const char* src, size_t size, char* dst, bool big_endian);
 
-// UTF-16 or UTF-32 bytes (`units` whole units) to UTF-8, while blocks hold no surrogates and,
-// for UTF-32, nothing beyond U+FFFF.
+// UTF-16 or UTF-32 bytes (`units` whole units) to UTF-8; stops before a surrogate and, for
+// UTF-32, before a value beyond U+FFFF.
 TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
 TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
 

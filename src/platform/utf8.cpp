@@ -183,8 +183,8 @@ std::string Utf16ToUtf8(std::u16string_view text) {
         Utf16ToUtf8Vector(reinterpret_cast<const char*>(text.data() + i), n - i, dst, kBigEndianHost);
     i += done.read;
     dst += done.written;
-    // The kernel stops at a block with surrogates or near the end.
-    for (const size_t block_end = std::min(n, i + 8); i < block_end; ++i) {
+    // One character: the kernel stops only before a surrogate or near the end.
+    for (const size_t block_end = std::min(n, i + 1); i < block_end; ++i) {
       char32_t u = text[i];
       if (u < 0x80) {
         *dst++ = static_cast<char>(u);

@@ -183,9 +183,6 @@ size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
   return size - 2 * pairs;
 }
 
-// Units the scalar code takes where a vector kernel stopped, before the kernel tries again.
-constexpr size_t kScalarStretch = 8;
-
 // A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
 template <bool kBigEndian>
 std::string Utf16BytesToUtf8(std::string_view bytes) {
@@ -198,8 +195,8 @@ std::string Utf16BytesToUtf8(std::string_view bytes) {
     const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
     i += done.read;
     dst += done.written;
-    for (const size_t stretch_end = std::min(units, i + kScalarStretch); i < stretch_end;)
-      dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
+    // One character: the kernel stops only before a surrogate or near the end.
+    if (i < units) dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
   }
   text.resize(size);
   return text;
@@ -242,8 +239,9 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
     const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
     i += done.read;
     dst += done.written;
-    for (const size_t stretch_end = std::min(units, i + kScalarStretch); i < stretch_end; ++i) {
-      const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
+    // One unit: the kernel stops only before one beyond U+FFFF or a surrogate, or near the end.
+    if (i < units) {
+      const uint32_t value = Utf32UnitAt<kBigEndian>(p, i++);
       if (IsScalarValue(value)) {
         dst += PutUtf8(dst, value);
       } else {

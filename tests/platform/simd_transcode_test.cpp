@@ -12,6 +12,8 @@
 
 namespace {
 
+using namespace std::string_literals;
+
 // Every length from 0 to past two 32-byte blocks, in texts of one- to four-byte characters.
 std::vector<std::string> GeneratedTexts() {
   static const char32_t kPool[] = {U'a', U' ', U'\u007F', U'\u0080', U'é', U'\u07FF', U'\u0800', U'€', U'中',
@@ -90,17 +92,27 @@ TEST(SimdTranscode, KernelsTakeWholeBlocksOfEasyText) {
   }
 }
 
-// Surrogates, values beyond U+10FFFF and four-byte characters are left to the caller.
-TEST(SimdTranscode, KernelsStopBeforeTheBlockTheyCannotTake) {
-  const std::u16string lone_surrogate = u"abcdefgh\xD800ijklmnop";
+// Surrogates, values beyond U+FFFF and four-byte characters are left to the caller: the
+// kernels stop right before them.
+TEST(SimdTranscode, KernelsStopRightBeforeWhatTheyLeaveToTheCaller) {
+  if (!__builtin_cpu_supports("avx2")) GTEST_SKIP() << "no AVX2";
   std::string out(256, '\0');
-  EXPECT_LE(Utf16ToUtf8Vector(reinterpret_cast<const char*>(lone_surrogate.data()), lone_surrogate.size(),
-                              out.data(), false).read, 8u);
-  const std::u32string too_large = U"abcdefgh\x110000ijklmnop";
-  EXPECT_LE(Utf32ToUtf8Vector(reinterpret_cast<const char*>(too_large.data()), too_large.size(), out.data(), false)
-                .read, 8u);
+  for (const std::u16string& units : {u"abcdefgh\xD800ijklmnop"s, u"abcdefg\u00E9\u20AC\xDC00ijklmnop"s,
+                                       u"abcdefg\u00E9\u20AC\U0001F600klmnop"s}) {
+    const size_t stop = units.find_first_of(u"\xD800\xD83D\xDC00");
+    const TVectorProgress done =
+        Utf16ToUtf8Vector(reinterpret_cast<const char*>(units.data()), units.size(), out.data(), false);
+    EXPECT_EQ(done.read, stop);
+    EXPECT_EQ(out.substr(0, done.written), Utf16ToUtf8(units.substr(0, stop)));
+  }
+  for (char32_t left_out : {U'\U0001F600', char32_t{0xD800}, char32_t{0x110000}}) {
+    std::u32string values = U"abcdefghijk\u20ACmnop";
+    values[10] = left_out;
+    EXPECT_EQ(Utf32ToUtf8Vector(reinterpret_cast<const char*>(values.data()), values.size(), out.data(), false).read,
+              10u);
+  }
   const std::string four_byte = "abcdefgh\xF0\x9F\x98\x80ijklmnopqrstuvwxyz";
-  EXPECT_LE(ValidUtf8ToUtf16Vector(four_byte.data(), four_byte.size(), out.data(), false).read, 8u);
+  EXPECT_EQ(ValidUtf8ToUtf16Vector(four_byte.data(), four_byte.size(), out.data(), false).read, 8u);
 }
 
 TEST(SimdTranscode, WholeTextRoutinesMatchIconvAroundBlockEdges) {
