@@ -4,13 +4,13 @@
 #include <benchmark/benchmark.h>
 #include <iconv.h>
 #include <unistd.h>
-#include <stdlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
-#include <memory>
+#include <string_view>
 #include <fstream>
 #include <random>
 #include <stdexcept>
@@ -59,30 +59,35 @@ const std::string& CentralEuropeanText() {
   return text;
 }
 
-// One whole-text conversion by iconv into a worst-case buffer that is never cleared first.
-class IconvConverter {
+// One whole-text conversion as a caller of iconv must do it, the same work our routines do per
+// call: open the converter, allocate a fresh worst-case buffer, convert, shrink to the result.
+// malloc/realloc is the cheapest honest form: untouched pages are never filled, and the shrink
+// gives pages back without a copy.
+class IconvResult {
  public:
-  IconvConverter(const char* from, const char* to) : cd_(iconv_open(to, from)) {
-    if (cd_ == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from);
-  }
-  ~IconvConverter() { iconv_close(cd_); }
-  IconvConverter(const IconvConverter&) = delete;
-  IconvConverter& operator=(const IconvConverter&) = delete;
-
-  size_t Convert(const std::string& bytes, size_t worst_factor) {
-    std::unique_ptr<char[]> out(new char[bytes.size() * worst_factor + 16]);
-    iconv(cd_, nullptr, nullptr, nullptr, nullptr);
+  IconvResult(const char* from, const char* to, const std::string& bytes, size_t worst_factor) {
+    const iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error(std::string("iconv cannot convert ") + from);
+    size_t out_left = bytes.size() * worst_factor + 16;
+    data_ = static_cast<char*>(std::malloc(out_left));
     char* in = const_cast<char*>(bytes.data());
     size_t in_left = bytes.size();
-    char* dst = out.get();
-    size_t out_left = bytes.size() * worst_factor + 16;
-    if (iconv(cd_, &in, &in_left, &dst, &out_left) == static_cast<size_t>(-1)) throw std::runtime_error("iconv failed");
-    benchmark::DoNotOptimize(out.get());
-    return static_cast<size_t>(dst - out.get());
+    char* dst = data_;
+    const size_t converted = iconv(cd, &in, &in_left, &dst, &out_left);
+    iconv_close(cd);
+    if (converted == static_cast<size_t>(-1)) throw std::runtime_error("iconv failed");
+    size_ = static_cast<size_t>(dst - data_);
+    data_ = static_cast<char*>(std::realloc(data_, size_ + 1));
   }
+  ~IconvResult() { std::free(data_); }
+  IconvResult(const IconvResult&) = delete;
+  IconvResult& operator=(const IconvResult&) = delete;
+
+  std::string_view bytes() const { return {data_, size_}; }
 
  private:
-  iconv_t cd_;
+  char* data_ = nullptr;
+  size_t size_ = 0;
 };
 
 struct Path {
@@ -122,10 +127,14 @@ const std::string& InputOf(const Path& path) {
   return it->second;
 }
 
+std::string Ours(const Path& path, const std::string& input) {
+  return path.reading ? DecodeText(input, path.code_page) : EncodeText(input, path.code_page, false);
+}
+
 void RunOurs(benchmark::State& state, const Path& path) {
   const std::string& input = InputOf(path);
   for (auto _ : state) {
-    std::string out = path.reading ? DecodeText(input, path.code_page) : EncodeText(input, path.code_page, false);
+    std::string out = Ours(path, input);
     benchmark::DoNotOptimize(out.data());
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
@@ -133,8 +142,17 @@ void RunOurs(benchmark::State& state, const Path& path) {
 
 void RunIconv(benchmark::State& state, const Path& path) {
   const std::string& input = InputOf(path);
-  IconvConverter converter(path.reading ? path.iconv_name : "UTF-8", path.reading ? "UTF-8" : path.iconv_name);
-  for (auto _ : state) benchmark::DoNotOptimize(converter.Convert(input, path.reading ? 3 : 4));
+  const char* from = path.reading ? path.iconv_name : "UTF-8";
+  const char* to = path.reading ? "UTF-8" : path.iconv_name;
+  const size_t worst_factor = path.reading ? 3 : 4;
+  if (IconvResult(from, to, input, worst_factor).bytes() != Ours(path, input)) {
+    state.SkipWithError("iconv and ours give different bytes");
+    return;
+  }
+  for (auto _ : state) {
+    IconvResult result(from, to, input, worst_factor);
+    benchmark::DoNotOptimize(result.bytes().data());
+  }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
 }
 

@@ -1,11 +1,14 @@
 #include "platform/single_byte_codepages.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <vector>
 
+#include "platform/simd_transcode.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -163,6 +166,17 @@ constexpr std::array<TUtf8Forms, kCodePageCount> kUtf8Forms = {
     MakeUtf8Forms(kTables[0]), MakeUtf8Forms(kTables[1]), MakeUtf8Forms(kTables[2]),
     MakeUtf8Forms(kTables[3]), MakeUtf8Forms(kTables[4]), MakeUtf8Forms(kTables[5])};
 
+constexpr TThreeByteForms MakeThreeByteForms(const TUtf8Forms& forms) {
+  TThreeByteForms three_byte{};
+  for (size_t b = 0x80; b < 256; ++b)
+    if (forms.length[b] == 3) three_byte.rows[b & 0xF] |= static_cast<uint8_t>(1u << ((b >> 4) - 8));
+  return three_byte;
+}
+
+constexpr std::array<TThreeByteForms, kCodePageCount> kThreeByteForms = {
+    MakeThreeByteForms(kUtf8Forms[0]), MakeThreeByteForms(kUtf8Forms[1]), MakeThreeByteForms(kUtf8Forms[2]),
+    MakeThreeByteForms(kUtf8Forms[3]), MakeThreeByteForms(kUtf8Forms[4]), MakeThreeByteForms(kUtf8Forms[5])};
+
 // Code point -> byte for the Basic Multilingual Plane; kNoByte where the code page lacks it.
 constexpr uint16_t kNoByte = 0x100;
 using TReverseTable = std::vector<uint16_t>;
@@ -182,24 +196,34 @@ const TReverseTable& ReverseTableOf(TSingleByteCodePage code_page) {
   return tables[index];
 }
 
-constexpr uint64_t kHighBits = 0x8080808080808080ULL;
+constexpr size_t kBlock = 16;
 
-inline bool NextEightAreAscii(const char* p) {
-  uint64_t v;
-  std::memcpy(&v, p, 8);
-  return (v & kHighBits) == 0;
-}
-
-size_t Utf8SizeOf(const TUtf8Forms& forms, std::string_view bytes) {
-  size_t size = bytes.size();
-  for (size_t i = 0; i < bytes.size();) {
-    if (bytes.size() - i >= 8 && NextEightAreAscii(bytes.data() + i)) {
-      i += 8;
+// Blocks of ASCII are skipped whole; in mixed text every byte is looked up without a branch
+// (plain loads: the compiler's vector form of the lookups is slower).
+__attribute__((optimize("no-tree-vectorize"))) size_t Utf8SizeOf(size_t index, std::string_view bytes) {
+  const TUtf8Forms& forms = kUtf8Forms[index];
+  const TVectorProgress blocks = Utf8SizeOfSingleByteBlocks(bytes.data(), bytes.size(), kThreeByteForms[index]);
+  size_t size = blocks.written;
+  size_t i = blocks.read;
+  for (; bytes.size() - i >= kBlock; i += kBlock) {
+    if (SixteenAsciiBytes(bytes.data() + i)) {
+      size += kBlock;
       continue;
     }
-    size += forms.length[static_cast<unsigned char>(bytes[i++])] - 1u;
+    for (size_t k = 0; k < kBlock; ++k) size += forms.length[static_cast<unsigned char>(bytes[i + k])];
   }
+  for (; i < bytes.size(); ++i) size += forms.length[static_cast<unsigned char>(bytes[i])];
   return size;
+}
+
+// Stores the padded UTF-8 form of each byte; dst needs 3 spare bytes behind the result.
+inline char* PutUtf8Forms(const TUtf8Forms& forms, const char* src, size_t count, char* dst) {
+  for (size_t k = 0; k < count; ++k) {
+    const auto b = static_cast<unsigned char>(src[k]);
+    std::memcpy(dst, forms.bytes[b].data(), 4);
+    dst += forms.length[b];
+  }
+  return dst;
 }
 
 // The byte for the character at i, or kNoByte; i moves past the character (or bad sequence).
@@ -225,46 +249,65 @@ char32_t SingleByteCodePoint(TSingleByteCodePage code_page, unsigned char byte) 
 }
 
 std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes) {
+  // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
+  if (IsAsciiText(bytes)) return std::string(bytes);
   const TUtf8Forms& forms = kUtf8Forms[IndexOf(code_page)];
-  const size_t size = Utf8SizeOf(forms, bytes);
+  const size_t size = Utf8SizeOf(IndexOf(code_page), bytes);
   std::string out(size + 3, '\0');  // room for the last padded copy
   char* dst = out.data();
-  const char* src = bytes.data();
-  const char* const end = src + bytes.size();
-  while (src < end) {
-    if (end - src >= 8 && NextEightAreAscii(src)) {
-      std::memcpy(dst, src, 8);
-      src += 8;
-      dst += 8;
-      continue;
+  size_t i = 0;
+  for (; bytes.size() - i >= kBlock; i += kBlock) {
+    if (SixteenAsciiBytes(bytes.data() + i)) {
+      std::memcpy(dst, bytes.data() + i, kBlock);
+      dst += kBlock;
+    } else {
+      dst = PutUtf8Forms(forms, bytes.data() + i, kBlock, dst);
     }
-    const auto b = static_cast<unsigned char>(*src++);
-    std::memcpy(dst, forms.bytes[b].data(), 4);
-    dst += forms.length[b];
   }
+  PutUtf8Forms(forms, bytes.data() + i, bytes.size() - i, dst);
   out.resize(size);
   return out;
 }
 
+namespace {
+
+inline char ByteOrQuestionMark(uint16_t byte) { return byte == kNoByte ? '?' : static_cast<char>(byte); }
+
+// Well-formed text is decoded to units by the vector kernel a piece at a time, and each unit is
+// looked up without a branch; the kernel leaves four-byte characters (never in a single-byte
+// code page) and malformed text to the character walk.
+constexpr size_t kPieceBytes = 4096;
+
+char* PutBytesOfValidUtf8Piece(const TReverseTable& reverse, std::string_view piece, size_t& i, char* dst) {
+  alignas(16) char16_t units[kPieceBytes + kVectorSlack];
+  constexpr bool kBigEndianHost = std::endian::native == std::endian::big;
+  const TVectorProgress done =
+      ValidUtf8ToUtf16Vector(piece.data(), piece.size(), reinterpret_cast<char*>(units), kBigEndianHost);
+  for (size_t k = 0; k < done.written / 2; ++k) *dst++ = ByteOrQuestionMark(reverse[units[k]]);
+  i += done.read;
+  return dst;
+}
+
+}  // namespace
+
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text) {
+  if (IsAsciiText(text)) return std::string(text);
   const TReverseTable& reverse = ReverseTableOf(code_page);
   std::string out(text.size(), '\0');  // never longer than the UTF-8 text
   char* dst = out.data();
+  const bool valid = IsValidUtf8(text);
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
-    if (n - i >= 8 && NextEightAreAscii(text.data() + i)) {
-      std::memcpy(dst, text.data() + i, 8);
-      i += 8;
-      dst += 8;
-      continue;
+    if (valid) {
+      dst = PutBytesOfValidUtf8Piece(reverse, text.substr(i, kPieceBytes), i, dst);
+      if (i == n) break;
     }
     if (static_cast<unsigned char>(text[i]) < 0x80) {
       *dst++ = text[i++];
       continue;
     }
-    const uint16_t byte = ByteOfNextCharacter(reverse, text, i);
-    *dst++ = byte == kNoByte ? '?' : static_cast<char>(byte);
+    *dst++ = ByteOrQuestionMark(ByteOfNextCharacter(reverse, text, i));
   }
   out.resize(static_cast<size_t>(dst - out.data()));
   return out;

@@ -1,5 +1,6 @@
 #include "text/text_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <filesystem>
@@ -7,6 +8,7 @@
 
 #include "platform/ansi_codepage.h"
 #include "platform/file_system.h"
+#include "platform/simd_transcode.h"
 #include "platform/single_byte_codepages.h"
 #include "platform/utf8.h"
 #include "text/utf7.h"
@@ -21,7 +23,6 @@ constexpr std::string_view kUtf16BEBom = "\xFE\xFF"sv;
 constexpr std::string_view kUtf32LEBom = "\xFF\xFE\x00\x00"sv;
 constexpr std::string_view kUtf32BEBom = "\x00\x00\xFE\xFF"sv;
 constexpr std::string_view kUtf7SkippedSignature = "+/v8-"sv;
-constexpr char16_t kByteOrderMark = u'\xFEFF';
 // Enough of the file's start for every signature.
 constexpr size_t kSignatureLength = 5;
 
@@ -155,16 +156,6 @@ inline uint32_t NextUtf16CodePoint(const unsigned char* p, size_t units, size_t&
   return kReplacementCodePoint;
 }
 
-// True when the four units at unit i are all ASCII.
-template <bool kBigEndian>
-inline bool FourAsciiUnits(const unsigned char* p, size_t i) {
-  uint64_t v;
-  std::memcpy(&v, p + 2 * i, 8);
-  const uint64_t mask = (kBigEndian == (std::endian::native == std::endian::big)) ? 0xFF80FF80FF80FF80ULL
-                                                                                  : 0x80FF80FF80FF80FFULL;
-  return (v & mask) == 0;
-}
-
 // The loops that only count are written so that the compiler can run them on whole vectors;
 // the attributes let it use the wider registers where the processor has them.
 #define TEXTCONV_VECTOR_LOOP __attribute__((target_clones("avx2", "default"), optimize("O3")))
@@ -177,15 +168,16 @@ inline uint16_t LoadUnit16(const unsigned char* p, size_t i, bool swap) {
 
 // UTF-8 size of a UTF-16 text: a pair of surrogates takes four bytes, a lone one the three of
 // U+FFFD; pairs never overlap, so they can be counted on their own.
-TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
+size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
+  const TVectorProgress blocks = Utf8SizeOfUtf16Blocks(reinterpret_cast<const char*>(p), units, big_endian);
   const bool swap = big_endian != (std::endian::native == std::endian::big);
-  size_t size = units;
-  for (size_t i = 0; i < units; ++i) {
+  size_t size = blocks.written + (units - blocks.read);
+  for (size_t i = blocks.read; i < units; ++i) {
     const uint16_t unit = LoadUnit16(p, i, swap);
     size += (unit >= 0x80) + (unit >= 0x800);
   }
   size_t pairs = 0;
-  for (size_t i = 0; i + 1 < units; ++i)
+  for (size_t i = blocks.read; i + 1 < units; ++i)
     pairs += (static_cast<uint16_t>(LoadUnit16(p, i, swap) - 0xD800) < 0x400) &
              (static_cast<uint16_t>(LoadUnit16(p, i + 1, swap) - 0xDC00) < 0x400);
   return size - 2 * pairs;
@@ -197,23 +189,17 @@ std::string Utf16BytesToUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
   const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
-  std::string text(size, '\0');
+  std::string text(size + kVectorSlack, '\0');
   char* dst = text.data();
   for (size_t i = 0; i < units;) {
-    if (i + 4 <= units && FourAsciiUnits<kBigEndian>(p, i)) {
-      for (size_t k = 0; k < 4; ++k) dst[k] = static_cast<char>(Utf16UnitAt<kBigEndian>(p, i + k));
-      dst += 4;
-      i += 4;
-      continue;
-    }
-    dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
+    const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
+    i += done.read;
+    dst += done.written;
+    // One character: the kernel stops only before a surrogate or near the end.
+    if (i < units) dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
   }
+  text.resize(size);
   return text;
-}
-
-std::string Utf16ToUtf8InHostOrder(const std::u16string& units) {
-  const std::string_view bytes(reinterpret_cast<const char*>(units.data()), units.size() * 2);
-  return std::endian::native == std::endian::big ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
 }
 
 std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian) {
@@ -247,17 +233,24 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
   const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
-  std::string text(size, '\0');
+  std::string text(size + kVectorSlack, '\0');
   char* dst = text.data();
-  for (size_t i = 0; i < units; ++i) {
-    const uint32_t value = Utf32UnitAt<kBigEndian>(p, i);
-    if (IsScalarValue(value)) {
-      dst += PutUtf8(dst, value);
-    } else {
-      std::memcpy(dst, replacement.data(), replacement.size());
-      dst += replacement.size();
+  for (size_t i = 0; i < units;) {
+    const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
+    i += done.read;
+    dst += done.written;
+    // One unit: the kernel stops only before one beyond U+FFFF or a surrogate, or near the end.
+    if (i < units) {
+      const uint32_t value = Utf32UnitAt<kBigEndian>(p, i++);
+      if (IsScalarValue(value)) {
+        dst += PutUtf8(dst, value);
+      } else {
+        std::memcpy(dst, replacement.data(), replacement.size());
+        dst += replacement.size();
+      }
     }
   }
+  text.resize(size);
   return text;
 }
 
@@ -267,10 +260,10 @@ std::string DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_e
 }
 
 std::string DecodeUtf7(std::string_view bytes) {
-  std::u16string units = Utf7Decode(WithoutPrefix(bytes, kUtf7SkippedSignature));
+  std::string text = Utf7ToUtf8(WithoutPrefix(bytes, kUtf7SkippedSignature));
   // Signature forms that are not skipped leave their mark behind.
-  if (!units.empty() && units.front() == kByteOrderMark) units.erase(0, 1);
-  return Utf16ToUtf8InHostOrder(units);
+  if (text.starts_with(kUtf8Bom)) text.erase(0, kUtf8Bom.size());
+  return text;
 }
 
 std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
@@ -286,13 +279,13 @@ std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
   }
 }
 
-// Calls emit(code_point) for every character of a text already known to be well-formed UTF-8.
+// Calls emit(code_point) for every character of well-formed UTF-8 that starts before `end`
+// and gives the position behind the last one.
 template <class Emit>
-inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
-  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
-  const auto* const end = p + text.size();
-  while (p < end) {
-    if (end - p >= 8) {
+inline const char* EmitCodePointsOfValidUtf8(const char* text, const char* end, Emit emit) {
+  const auto* p = reinterpret_cast<const unsigned char*>(text);
+  while (p < reinterpret_cast<const unsigned char*>(end)) {
+    if (reinterpret_cast<const unsigned char*>(end) - p >= 8) {
       uint64_t eight;
       std::memcpy(&eight, p, 8);
       if ((eight & 0x8080808080808080ULL) == 0) {
@@ -323,21 +316,7 @@ inline void ForEachCodePointOfValidUtf8(std::string_view text, Emit emit) {
       p += 4;
     }
   }
-}
-
-struct TCharacterCount {
-  size_t characters = 0;
-  size_t supplementary = 0;  // characters beyond U+FFFF
-};
-
-TEXTCONV_VECTOR_LOOP TCharacterCount CountCharactersOfValidUtf8(std::string_view text) {
-  TCharacterCount count;
-  for (const char c : text) {
-    const auto b = static_cast<unsigned char>(c);
-    count.characters += (b & 0xC0) != 0x80;
-    count.supplementary += b >= 0xF0;
-  }
-  return count;
+  return reinterpret_cast<const char*>(p);
 }
 
 template <bool kBigEndian>
@@ -353,31 +332,48 @@ inline void PutUtf32Unit(char*& dst, uint32_t value) {
   dst += 4;
 }
 
-// The text's characters as UTF-16 or UTF-32 units after the BOM, for well-formed UTF-8.
-template <bool kBigEndian>
-std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
-  const TCharacterCount count = CountCharactersOfValidUtf8(text);
-  std::string out(bom.size() + 2 * (count.characters + count.supplementary), '\0');
+// Well-formed UTF-8 as `size` bytes of units after the BOM: the vector kernel where it can,
+// emit(dst, code_point) for the rest.
+template <class Kernel, class Emit>
+std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit) {
+  std::string out(bom.size() + size + kVectorSlack, '\0');
   std::memcpy(out.data(), bom.data(), bom.size());
   char* dst = out.data() + bom.size();
-  ForEachCodePointOfValidUtf8(text, [&dst](uint32_t cp) {
-    if (cp < 0x10000) {
-      PutUtf16Unit<kBigEndian>(dst, cp);
-    } else {
-      PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
-      PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
-    }
-  });
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const TVectorProgress done = kernel(p, static_cast<size_t>(end - p), dst);
+    p += done.read;
+    dst += done.written;
+    // One character: the kernel stops only before a four-byte one, or near the end.
+    if (p < end) p = EmitCodePointsOfValidUtf8(p, p + 1, [&dst, &emit](uint32_t cp) { emit(dst, cp); });
+  }
+  out.resize(bom.size() + size);
   return out;
 }
 
 template <bool kBigEndian>
+std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
+  const TUtf8CharacterCount count = CountUtf8Characters(text.data(), text.size());
+  return EncodeValidUtf8(
+      text, bom, 2 * (count.characters + count.four_byte),
+      [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf16Vector(src, size, dst, kBigEndian); },
+      [](char*& dst, uint32_t cp) {
+        if (cp < 0x10000) {
+          PutUtf16Unit<kBigEndian>(dst, cp);
+        } else {
+          PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
+          PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
+        }
+      });
+}
+
+template <bool kBigEndian>
 std::string EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom) {
-  std::string out(bom.size() + 4 * CountCharactersOfValidUtf8(text).characters, '\0');
-  std::memcpy(out.data(), bom.data(), bom.size());
-  char* dst = out.data() + bom.size();
-  ForEachCodePointOfValidUtf8(text, [&dst](uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
-  return out;
+  return EncodeValidUtf8(
+      text, bom, 4 * CountUtf8Characters(text.data(), text.size()).characters,
+      [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf32Vector(src, size, dst, kBigEndian); },
+      [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
 }
 
 // Malformed text takes the character-by-character way with the decoder's replacements.
@@ -411,9 +407,8 @@ std::string EncodeUtf32(std::string_view text, std::string_view bom) {
 }
 
 std::string EncodeUtf7(std::string_view text, bool with_signature) {
-  std::u16string units = Utf8ToUtf16(text);
-  if (with_signature) units.insert(units.begin(), kByteOrderMark);
-  return Utf7Encode(units);
+  if (!with_signature) return Utf8ToUtf7(text);
+  return Utf8ToUtf7(std::string(kUtf8Bom).append(text));
 }
 
 TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
@@ -422,6 +417,7 @@ TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
 
 std::string EncodeAscii(std::string_view text) {
   std::string out(text);
+  if (IsAsciiText(text)) return out;
   MarkNonAscii(out.data(), out.size());
   return out;
 }

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <type_traits>
 
+#include "platform/simd_transcode.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -117,6 +118,11 @@ int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*&
   while (source != source_end) {
     // Directly written characters, as many as both ends allow.
     const char16_t* direct_end = source + std::min(source_end - source, target_end - target);
+    if (direct_optional) {
+      const size_t copied = CopyUtf7DirectUnits(source, static_cast<size_t>(direct_end - source), target);
+      source += copied;
+      target += copied;
+    }
     while (source != direct_end && !NeedsShift(*source, must_shift)) *target++ = static_cast<char>(*source++);
     if (source == source_end) break;
     if (target == target_end) return kUtf7TargetFull;
@@ -156,7 +162,9 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
     const char* direct_end = source + std::min(source_end - source, target_end - target);
     const void* plus = std::memchr(source, '+', static_cast<size_t>(direct_end - source));
     if (plus != nullptr) direct_end = static_cast<const char*>(plus);
-    while (source != direct_end) *target++ = static_cast<uint8_t>(*source++);
+    WidenBytesToUtf16(source, static_cast<size_t>(direct_end - source), target);
+    target += direct_end - source;
+    source = direct_end;
     if (source == source_end || target == target_end) return;
     if (*source != '+') continue;
     ++source;

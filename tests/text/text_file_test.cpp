@@ -8,6 +8,7 @@
 #include "platform/ansi_codepage.h"
 #include "platform/file_system.h"
 #include "platform/utf8.h"
+#include "support/block_edge_texts.h"
 #include "support/iconv_oracle.h"
 #include "support/temp_folder.h"
 
@@ -218,6 +219,43 @@ TEST_F(TextFile, UnicodeEncodingsAgreeWithIconvBothWays) {
     const std::string expected = *IconvConvert("UTF-8", iconv_name, text);
     EXPECT_EQ(EncodeText(text, code_page, false), expected) << iconv_name;
     EXPECT_EQ(DecodeText(expected, code_page), text) << iconv_name;
+  }
+}
+
+TEST_F(TextFile, UnicodeEncodingsAgreeWithIconvAroundBlockEdges) {
+  const std::pair<TCodePageId, const char*> encodings[] = {
+      {cpUtf16LE, "UTF-16LE"}, {cpUtf16BE, "UTF-16BE"}, {cpUtf32LE, "UTF-32LE"}, {cpUtf32BE, "UTF-32BE"}};
+  for (const std::string& text : CharacterAtEveryOffset({"", "\xDF\xBF", "\xE0\xA0\x80", "\xEF\xBF\xBF",
+                                                         "\xF0\x9F\x98\x80"})) {
+    for (const auto& [code_page, iconv_name] : encodings) {
+      const std::string expected = *IconvConvert("UTF-8", iconv_name, text);
+      EXPECT_EQ(EncodeText(text, code_page, false), expected) << iconv_name << " " << text;
+      EXPECT_EQ(DecodeText(expected, code_page), text) << iconv_name << " " << text;
+    }
+  }
+}
+
+// A unit that is no character reads as one U+FFFD, whichever block it falls in.
+TEST_F(TextFile, InvalidUnitsReadAsOneReplacementWhereverTheyStand) {
+  struct Case {
+    TCodePageId code_page;
+    const char* iconv_name;
+    size_t unit_bytes;
+    std::string invalid_unit;
+  } cases[] = {
+      {cpUtf16LE, "UTF-16LE", 2, "\x00\xDC"s},       {cpUtf16LE, "UTF-16LE", 2, "\xFF\xDB"s},
+      {cpUtf16BE, "UTF-16BE", 2, "\xDC\x00"s},       {cpUtf32LE, "UTF-32LE", 4, "\x00\x00\x11\x00"s},
+      {cpUtf32LE, "UTF-32LE", 4, "\x00\xD8\x00\x00"s}, {cpUtf32BE, "UTF-32BE", 4, "\xFF\xFF\xFF\xFF"s},
+  };
+  for (const Case& c : cases) {
+    for (const std::string& background : BlockEdgeBackgrounds()) {
+      for (size_t offset = 0; offset <= kLastBlockEdgeOffset; ++offset) {
+        const std::string text = CharacterAtOffset(background, offset, "\xEF\xBF\xBD");
+        std::string bytes = *IconvConvert("UTF-8", c.iconv_name, text);
+        bytes.replace(offset * c.unit_bytes, c.unit_bytes, c.invalid_unit);
+        EXPECT_EQ(DecodeText(bytes, c.code_page), text) << c.iconv_name << " at " << offset;
+      }
+    }
   }
 }
 

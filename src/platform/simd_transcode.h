@@ -1,0 +1,74 @@
+#pragma once
+// Vector kernels for the encoding paths. Each converts a leading part of its input, block by
+// block, and stops at the first block it does not take (or when too little is left); it says
+// how far it got and the caller's character-by-character code goes on from there. A kernel
+// therefore never changes a result, it only takes over the easy stretches. Without AVX2 the
+// kernels take nothing.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Output buffers need this many writable bytes past the end of the result: blocks are stored whole.
+constexpr size_t kVectorSlack = 64;
+
+struct TVectorProgress {
+  size_t read;     // input units (bytes for UTF-8)
+  size_t written;  // output bytes
+};
+
+// Well-formed UTF-8 (the caller checked it) as UTF-16 or UTF-32 units in the byte order asked;
+// stops before a four-byte character.
+TVectorProgress ValidUtf8ToUtf16Vector(const char* src, size_t size, char* dst, bool big_endian);
+TVectorProgress ValidUtf8ToUtf32Vector(const char* src, size_t size, char* dst, bool big_endian);
+
+// UTF-16 or UTF-32 bytes (`units` whole units) to UTF-8; stops before a surrogate and, for
+// UTF-32, before a value beyond U+FFFF.
+TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
+TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian);
+
+struct TUtf8CharacterCount {
+  size_t characters = 0;  // bytes that are no continuation bytes
+  size_t four_byte = 0;   // lead bytes of characters beyond U+FFFF
+};
+
+// The count for well-formed UTF-8.
+TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size);
+
+// The UTF-8 size of the leading whole blocks of a UTF-16 text (a pair of surrogates takes four
+// bytes, a lone one the three of U+FFFD): `read` units and `written` bytes. A unit's pair is
+// looked for in the next unit, which may lie beyond the blocks.
+TVectorProgress Utf8SizeOfUtf16Blocks(const char* src, size_t units, bool big_endian);
+
+// The bytes 0x80-0xFF of a single-byte code page whose UTF-8 form takes three bytes: byte b
+// is bit (b >> 4) - 8 of rows[b & 0xF].
+struct TThreeByteForms {
+  uint8_t rows[16];
+};
+
+// The UTF-8 size of the leading whole blocks of a single-byte text whose bytes below 0x80 take
+// one byte and the others two, or three as `three_byte` says: `read` bytes, `written` size.
+TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const TThreeByteForms& three_byte);
+
+// Widens bytes to UTF-16 units of the same values.
+void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
+
+// UTF-7 with the optional direct characters: copies the leading units, whole blocks of eight,
+// that are written as themselves (printable ASCII but "+", "\\" and "~"; tab, CR, LF) and
+// gives how many.
+size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst);
+
+// True when the 16 bytes at p are all below 0x80.
+inline bool SixteenAsciiBytes(const char* p) {
+#if defined(__SSE2__)
+  return _mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))) == 0;
+#else
+  unsigned long long a, b;
+  std::memcpy(&a, p, 8);
+  std::memcpy(&b, p + 8, 8);
+  return ((a | b) & 0x8080808080808080ULL) == 0;
+#endif
+}
