@@ -5,10 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/setup.sh
 ensure_packages "${BENCH_PACKAGES[@]}"
-configure_and_build build RelWithDebInfo
+configure_and_build build RelWithDebInfo -DTEXTCONV_BENCH=ON
 status=0
-for program in build/bench/*_bench; do
-  [ -x "$program" ] || continue
+shopt -s nullglob
+programs=(build/bench/*_bench)
+[ ${#programs[@]} -gt 0 ] || { echo "no benchmarks were built"; exit 1; }
+for program in "${programs[@]}"; do
   name=$(basename "$program")
   echo "== $name"
   if ! "$program" >"build/bench/$name.log" 2>&1; then
