@@ -2,7 +2,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -42,4 +49,42 @@ std::map<std::string, BenchResult> RunBenchmarksAndCollect(int argc, char** argv
 void PrintSummaryLine(const std::string& line) {
   std::printf("SUMMARY: %s\n", line.c_str());
   std::fflush(stdout);
+}
+
+double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
+  for (const auto& [run_name, result] : results)
+    if (run_name.starts_with(name + "/")) return result.seconds_per_iteration;
+  return 0;
+}
+
+namespace {
+
+std::vector<char*> EnvironmentWithCLocale(bool c_locale) {
+  static std::string c_locale_entry = "LC_ALL=C";
+  std::vector<char*> env;
+  for (char** e = environ; *e != nullptr; ++e)
+    if (!c_locale || std::strncmp(*e, "LC_ALL=", 7) != 0) env.push_back(*e);
+  if (c_locale) env.push_back(c_locale_entry.data());
+  env.push_back(nullptr);
+  return env;
+}
+
+}  // namespace
+
+void RunProgram(std::vector<std::string> arguments, const std::string& output, bool c_locale) {
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (!output.empty())
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  std::vector<char*> env = EnvironmentWithCLocale(c_locale);
+  pid_t pid = 0;
+  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
 }

@@ -3,6 +3,7 @@
 // keeps their results by name, and prints the summary lines bench/run.sh collects.
 #include <map>
 #include <string>
+#include <vector>
 
 struct BenchResult {
   double seconds_per_iteration = 0;  // real time
@@ -15,3 +16,10 @@ std::map<std::string, BenchResult> RunBenchmarksAndCollect(int argc, char** argv
 
 // Prints one summary line; bench/run.sh shows these lines and nothing else.
 void PrintSummaryLine(const std::string& line);
+
+// Seconds per iteration of the benchmark whose name starts with `name` + "/"; 0 when none ran.
+double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name);
+
+// Runs a program and waits for it; standard output goes to `output` when one is given; with
+// `c_locale` it runs under LC_ALL=C. Throws when it cannot start or does not succeed.
+void RunProgram(std::vector<std::string> arguments, const std::string& output = {}, bool c_locale = false);

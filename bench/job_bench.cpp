@@ -46,18 +46,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void RunProgram(std::vector<std::string> arguments) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
-    throw std::runtime_error("cannot start " + arguments[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
-}
-
 void ConvertWithPrograms(const fs::path& source, const fs::path& middle, const fs::path& target) {
   RunProgram({"iconv", "-f", "WINDOWS-1250", "-t", "UTF-8", "-o", middle.string(), source.string()});
   RunProgram({"dos2unix", "-q", "-n", middle.string(), target.string()});
@@ -137,12 +125,6 @@ BENCHMARK(BM_JobBigFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iteratio
 BENCHMARK(BM_ProgramsBigFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_JobSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_ProgramsSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
-
-double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
-  for (const auto& [run_name, result] : results)
-    if (run_name.starts_with(name + "/")) return result.seconds_per_iteration;
-  return 0;
-}
 
 void PrintSpeedup(const std::map<std::string, BenchResult>& results, const std::string& what,
                   const std::string& job, const std::string& programs) {

@@ -60,36 +60,6 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-// The caller's environment with the C locale, so the programs compare plain bytes.
-std::vector<char*> CLocaleEnvironment() {
-  static std::string c_locale = "LC_ALL=C";
-  std::vector<char*> env;
-  for (char** e = environ; *e != nullptr; ++e)
-    if (std::strncmp(*e, "LC_ALL=", 7) != 0) env.push_back(*e);
-  env.push_back(c_locale.data());
-  env.push_back(nullptr);
-  return env;
-}
-
-// Runs the program with standard output going to `output` when one is given.
-void RunProgram(std::vector<std::string> arguments, const fs::path& output = {}) {
-  std::vector<char*> argv;
-  for (std::string& argument : arguments) argv.push_back(argument.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  if (!output.empty())
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  std::vector<char*> env = CLocaleEnvironment();
-  pid_t pid = 0;
-  const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data());
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
-}
-
 struct TFixture {
   fs::path folder;
   fs::path sort_input;
@@ -128,7 +98,7 @@ void BM_JobSortLines(benchmark::State& state) {
 void BM_GnuSort(benchmark::State& state) {
   TFixture& f = Fixture();
   const std::string target = (f.folder / "sorted.gnu.txt").string();
-  for (auto _ : state) RunProgram({"sort", "-o", target, f.sort_input.string()});
+  for (auto _ : state) RunProgram({"sort", "-o", target, f.sort_input.string()}, {}, /*c_locale=*/true);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
 }
 
@@ -144,7 +114,7 @@ void BM_JobDedupeLines(benchmark::State& state) {
 void BM_AwkDedupe(benchmark::State& state) {
   TFixture& f = Fixture();
   const fs::path target = f.folder / "dedupe.awk.txt";
-  for (auto _ : state) RunProgram({"awk", "!seen[$0]++", f.dedupe_input.string()}, target);
+  for (auto _ : state) RunProgram({"awk", "!seen[$0]++", f.dedupe_input.string()}, target, /*c_locale=*/true);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kFileBytes));
 }
 
@@ -152,12 +122,6 @@ BENCHMARK(BM_JobSortLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterat
 BENCHMARK(BM_GnuSort)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_JobDedupeLines)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_AwkDedupe)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
-
-double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
-  for (const auto& [run_name, result] : results)
-    if (run_name.starts_with(name + "/")) return result.seconds_per_iteration;
-  return 0;
-}
 
 double Ratio(double numerator, double denominator) { return denominator > 0 ? numerator / denominator : 0; }
 

@@ -83,13 +83,6 @@ void BM_Pcre2Substitute(benchmark::State& state) {
 BENCHMARK(BM_RegexReplaceAll)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Pcre2Substitute)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Seconds per iteration of the first result whose name starts with `name`.
-double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
-  for (const auto& [key, result] : results)
-    if (key.rfind(name, 0) == 0) return result.seconds_per_iteration;
-  return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {

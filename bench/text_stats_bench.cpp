@@ -139,10 +139,6 @@ void RunUchardetBatches(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * files.bytes());
 }
 
-double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name) {
-  const auto it = results.lower_bound(name + "/");
-  return it == results.end() || !it->first.starts_with(name + "/") ? 0.0 : it->second.seconds_per_iteration;
-}
 
 }  // namespace
 
