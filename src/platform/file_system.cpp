@@ -60,13 +60,20 @@ bool TargetIsWritable(const std::string& path, struct stat& info, bool& exists) 
   return errno == ENOENT;
 }
 
-// A new file beside the target, removed again unless Keep() was called.
+// The folder part of a path with its final slash; empty for a bare name.
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A new file beside the target, removed again unless Keep() was called. Its name does not
+// grow with the target's, so targets with the longest names work too.
 class TTemporaryFile {
  public:
   explicit TTemporaryFile(const std::string& target) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = target + ".tmp" + std::to_string(::getpid()) + "_" + std::to_string(counter++);
+      path_ = FolderOf(target) + ".textconv-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
       fd_ = OpenFile(path_, TFileAccess::Write, O_WRONLY | O_CREAT | O_EXCL, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
     }

@@ -104,6 +104,13 @@ TEST_F(FileSystem, ReplaceWritesNewFilesAndReplacesOldOnesWhole) {
   EXPECT_EQ(folder_.EntryCount(), 1u);  // no temporary file left
 }
 
+TEST_F(FileSystem, ReplaceWorksForTheLongestNames) {
+  const std::string path = folder_ / std::string(255, 'n');
+  WriteBytes(path, "old");
+  EXPECT_TRUE(ReplaceFileContents(path, "new"));
+  EXPECT_EQ(ReadBytes(path), "new");
+}
+
 TEST_F(FileSystem, ReplaceKeepsTheOldPermissions) {
   const std::string path = folder_ / "script.sh";
   WriteBytes(path, "old");
@@ -118,7 +125,7 @@ TEST_F(FileSystem, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
   const std::string path = folder_ / "keep.txt";
   WriteBytes(path, "precious");
   {
-    RefusedOpen refused("keep.txt", TFileAccess::Write);
+    RefusedOpen refused(folder_.path().string(), TFileAccess::Write);  // the temporary file too
     EXPECT_FALSE(ReplaceFileContents(path, "replacement"));
   }
   EXPECT_EQ(ReadBytes(path), "precious");

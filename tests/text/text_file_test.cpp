@@ -263,8 +263,9 @@ TEST_F(TextFile, AppendingAddsTheBomAsWritingWould) {
 
 TEST_F(TextFile, FailedWriteLeavesTheOldFileAsItWas) {
   const std::string path = FileWith("precious", "keep.txt");
-  const TFileOpenHook previous = SetFileOpenHook([](const std::string& p, TFileAccess access) {
-    return access != TFileAccess::Write || p.find("keep.txt") == std::string::npos;
+  const std::string folder = folder_.path().string();
+  const TFileOpenHook previous = SetFileOpenHook([folder](const std::string& p, TFileAccess access) {
+    return access != TFileAccess::Write || !p.starts_with(folder);
   });
   EXPECT_FALSE(WriteTextFile("new", path, cpUtf8, false, false));
   EXPECT_FALSE(WriteTextFile("new", path, cpUtf8, false, true));
@@ -303,7 +304,7 @@ TEST_F(TextFile, Utf7RoundTripsAddNoMarks) {
   EXPECT_EQ(EncodeText("Hi", cpUtf7, true), "+/v8-Hi");
   EXPECT_EQ(EncodeText("Hi", cpUtf7NoBom, true), "Hi");
   const std::string path = folder_ / "seven.txt";
-  for (const std::string text : {"Hello", "é", " x", "", "a+b~\😀", "﻿mark"}) {
+  for (const std::string text : {"Hello", "é", " x", "", "a+b~\\😀", "\uFEFFmark"}) {
     ASSERT_TRUE(WriteTextFile(text, path, cpUtf7, true, false));
     const std::string first_bytes = ReadBytes(path);
     EXPECT_EQ(DetectFileEncoding(path, false), cpUtf7) << text;
