@@ -127,6 +127,11 @@ std::string TTextJob::ExpandTextPlaceholders(const std::string& text) const {
 
 void TTextJob::ConvertLineBreaks() {
   if (SkipLineBreakConversion || OutputLineBreakKind == lbKeep || OutputLineBreakKind == DetectedLineBreak) return;
+  if (Representation == trLines) {
+    Text = JoinTexts(Lines, OutputLineBreak());
+    Representation = trText;
+    return;
+  }
   if (!SetRepresentation(trText)) return;
   // Cutting at the input break and joining with the output break, in one pass.
   Text = ReplaceAll(Text, InputLineBreakText(), OutputLineBreak());

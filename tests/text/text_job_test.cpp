@@ -84,12 +84,14 @@ TEST_F(TextJobTest, WriteOnlyWhenChangedSkipsUnchangedFilesAndSaysNothingWasWrit
 TEST_F(TextJobTest, BreaksAddedInLinesAreConvertedLikeTheOthers) {
   // Lines joined with the output break and then cut at the input break gave CR CR LF.
   for (TLineBreakKind output : {lbCRLF, lbLF, lbCR}) {
+    const std::string br = output == lbCRLF ? "\r\n" : output == lbLF ? "\n" : "\r";
     job.OutputLineBreakKind = output;
     job.EditLists[0].Steps.clear();
     AddStep(trLines, esPrepend, "> ");
+    Convert("one\ntwo\n");
+    EXPECT_EQ(Output(), "> one" + br + "> two" + br + "> ") << output;
     AddStep(trText, esAppend, "\n");
     Convert("one\ntwo\n");
-    const std::string br = output == lbCRLF ? "\r\n" : output == lbLF ? "\n" : "\r";
     EXPECT_EQ(Output(), "> one" + br + "> two" + br + "> " + br) << output;
   }
 }
