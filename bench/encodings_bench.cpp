@@ -3,20 +3,18 @@
 // in memory (the file layer's DecodeText/EncodeText); detection runs on files in a temp folder.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string_view>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <vector>
 
 #include "bench_summary.h"
+#include "support/temp_folder.h"
 #include "platform/utf8.h"
 #include "text/text_file.h"
 
@@ -156,29 +154,19 @@ void RunIconv(benchmark::State& state, const Path& path) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
 }
 
-// A file in a temp folder, removed at exit.
-class TempFile {
- public:
-  explicit TempFile(const std::string& bytes) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "textconv-bench-XXXXXX").string();
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) throw std::runtime_error("cannot make a temp file");
-    close(fd);
-    path_ = pattern;
-    std::ofstream(path_, std::ios::binary) << bytes;
-  }
-  ~TempFile() { std::filesystem::remove(path_); }
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+// Each text to detect in a file of its own, in one folder removed at exit.
+const std::string& FileHolding(const std::string* text) {
+  static TempFolder folder;
+  static std::map<const std::string*, std::string> files;
+  auto [entry, added] = files.try_emplace(text, folder / ("text" + std::to_string(files.size())));
+  if (added) WriteBytes(entry->second, *text);
+  return entry->second;
+}
 
 void RunDetection(benchmark::State& state, const std::string* text, TCodePageId expected) {
-  static std::map<const std::string*, TempFile> files;
-  const TempFile& file = files.try_emplace(text, *text).first->second;
+  const std::string& path = FileHolding(text);
   for (auto _ : state) {
-    if (DetectFileEncoding(file.path(), true) != expected) state.SkipWithError("wrong detection");
+    if (DetectFileEncoding(path, true) != expected) state.SkipWithError("wrong detection");
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text->size()));
 }

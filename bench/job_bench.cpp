@@ -1,18 +1,16 @@
 // The whole conversion job against the iconv and dos2unix programs doing the same
 // work: Windows-1250 with CR LF breaks to UTF-8 with LF breaks.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench_summary.h"
+#include "support/temp_folder.h"
 #include "text/text_job.h"
 
 extern char** environ;
@@ -42,10 +40,6 @@ std::string GenerateCp1250Text(size_t size, std::mt19937& random) {
   return text;
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 void ConvertWithPrograms(const fs::path& source, const fs::path& middle, const fs::path& target) {
   RunProgram({"iconv", "-f", "WINDOWS-1250", "-t", "UTF-8", "-o", middle.string(), source.string()});
   RunProgram({"dos2unix", "-q", "-n", middle.string(), target.string()});
@@ -66,25 +60,25 @@ TTextJob& ConfiguredJob() {
 }
 
 struct TFixture {
-  fs::path folder;
+  TempFolder temp;
+  fs::path folder = temp.path();
   fs::path big_file;
   std::vector<fs::path> small_files;
   size_t small_bytes = 0;
 
-  TFixture() : folder(fs::temp_directory_path() / ("job_bench_" + std::to_string(getpid()))) {
+  TFixture() {
     fs::create_directories(folder / "small");
     std::mt19937 random(1250);
     big_file = folder / "big.txt";
-    WriteBytes(big_file, GenerateCp1250Text(kBigFileBytes, random));
+    WriteBytes(big_file.string(), GenerateCp1250Text(kBigFileBytes, random));
     std::uniform_int_distribution<size_t> small_size(200, 12000);
     for (int i = 0; i < kSmallFileCount; ++i) {
       small_files.push_back(folder / "small" / ("file" + std::to_string(i) + ".txt"));
       const std::string text = GenerateCp1250Text(small_size(random), random);
       small_bytes += text.size();
-      WriteBytes(small_files.back(), text);
+      WriteBytes(small_files.back().string(), text);
     }
   }
-  ~TFixture() { fs::remove_all(folder); }
 };
 
 TFixture& Fixture() {

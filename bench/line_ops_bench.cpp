@@ -1,21 +1,17 @@
 // Sorting lines and removing duplicate lines through the job, beside GNU sort and an
 // awk one-liner doing the same work on the same file.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "bench_summary.h"
+#include "support/temp_folder.h"
 #include "text/text_job.h"
 
 extern char** environ;
@@ -56,24 +52,19 @@ std::string GenerateLines(size_t size, size_t distinct, std::mt19937& random) {
   return text;
 }
 
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 struct TFixture {
-  fs::path folder;
+  TempFolder temp;
+  fs::path folder = temp.path();
   fs::path sort_input;
   fs::path dedupe_input;
 
-  TFixture() : folder(fs::temp_directory_path() / ("line_ops_bench_" + std::to_string(getpid()))) {
-    fs::create_directories(folder);
+  TFixture() {
     std::mt19937 random(64);
     sort_input = folder / "sort.txt";
-    WriteBytes(sort_input, GenerateLines(kFileBytes, 0, random));
+    WriteBytes(sort_input.string(), GenerateLines(kFileBytes, 0, random));
     dedupe_input = folder / "dedupe.txt";
-    WriteBytes(dedupe_input, GenerateLines(kFileBytes, kDistinctLines, random));
+    WriteBytes(dedupe_input.string(), GenerateLines(kFileBytes, kDistinctLines, random));
   }
-  ~TFixture() { fs::remove_all(folder); }
 };
 
 TFixture& Fixture() {

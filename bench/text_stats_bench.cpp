@@ -1,19 +1,15 @@
 // Text statistics over many small files of mixed encodings, beside the uchardet program
 // run over the same files, one process per batch of files as a user would run it.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-#include <fcntl.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "bench_summary.h"
+#include "support/temp_folder.h"
 #include "text/text_file_stats.h"
 
 extern char** environ;
@@ -67,23 +63,19 @@ std::string MixedFileContent(int index, std::mt19937& random) {
 class MixedFiles {
  public:
   MixedFiles() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "textconv-stats-bench-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder for the files");
-    folder_ = pattern;
     std::mt19937 random(20261221);
     for (int i = 0; i < kFileCount; ++i) {
-      paths_.push_back((folder_ / ("file" + std::to_string(i) + ".txt")).string());
+      paths_.push_back(folder_ / ("file" + std::to_string(i) + ".txt"));
       const std::string content = MixedFileContent(i, random);
-      std::ofstream(paths_.back(), std::ios::binary) << content;
+      WriteBytes(paths_.back(), content);
       bytes_ += content.size();
     }
   }
-  ~MixedFiles() { std::filesystem::remove_all(folder_); }
   const std::vector<std::string>& paths() const { return paths_; }
   int64_t bytes() const { return static_cast<int64_t>(bytes_); }
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_;
   std::vector<std::string> paths_;
   size_t bytes_ = 0;
 };
@@ -106,21 +98,11 @@ void RunStatistics(benchmark::State& state) {
   state.SetBytesProcessed(state.iterations() * files.bytes());
 }
 
-// Runs `uchardet` on the files with its output thrown away; false when it cannot be run.
-bool RunUchardet(const std::vector<std::string>& paths) {
-  std::vector<char*> argv{const_cast<char*>("uchardet")};
-  for (const std::string& path : paths) argv.push_back(const_cast<char*>(path.c_str()));
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  pid_t pid;
-  const int spawned = posix_spawnp(&pid, "uchardet", &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0) return false;
-  int status = 0;
-  if (waitpid(pid, &status, 0) != pid) return false;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+// Runs `uchardet` on the files with its output thrown away.
+void RunUchardet(const std::vector<std::string>& paths) {
+  std::vector<std::string> arguments{"uchardet"};
+  arguments.insert(arguments.end(), paths.begin(), paths.end());
+  RunProgram(std::move(arguments), "/dev/null");
 }
 
 void RunUchardetBatches(benchmark::State& state) {
@@ -130,7 +112,9 @@ void RunUchardetBatches(benchmark::State& state) {
     for (size_t first = 0; first < paths.size(); first += kFilesPerProcess) {
       const auto begin = paths.begin() + static_cast<std::ptrdiff_t>(first);
       const auto end = paths.begin() + static_cast<std::ptrdiff_t>(std::min(paths.size(), first + kFilesPerProcess));
-      if (!RunUchardet(std::vector<std::string>(begin, end))) {
+      try {
+        RunUchardet(std::vector<std::string>(begin, end));
+      } catch (const std::runtime_error&) {
         state.SkipWithError("uchardet could not be run");
         return;
       }
@@ -138,7 +122,6 @@ void RunUchardetBatches(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * files.bytes());
 }
-
 
 }  // namespace
 
