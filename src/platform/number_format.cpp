@@ -253,16 +253,29 @@ std::string FormatFloat(std::string_view format, double value, const TFormatSett
   return sign + section.prefix + RenderFixed(dec, section.layout, settings) + section.suffix;
 }
 
-bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& settings) {
+namespace {
+
+template <typename TFloat>
+bool ParseFloat(std::string_view text, TFloat& value, const TFormatSettings& settings) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
   std::string canonical = CanonicalNumberText(text, settings.DecimalSeparator);
   if (canonical.empty()) return false;
-  double parsed = 0;
+  TFloat parsed = 0;
   auto [end, error] = std::from_chars(canonical.data(), canonical.data() + canonical.size(), parsed);
   if (error != std::errc() || end != canonical.data() + canonical.size()) return false;
   value = parsed;
   return true;
+}
+
+}  // namespace
+
+bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& settings) {
+  return ParseFloat(text, value, settings);
+}
+
+bool TryStrToFloat(std::string_view text, long double& value, const TFormatSettings& settings) {
+  return ParseFloat(text, value, settings);
 }
 
 double StrToFloatDef(std::string_view text, double default_value, const TFormatSettings& settings) {

@@ -29,5 +29,8 @@ std::string FormatFloat(std::string_view format, double value,
 // Decimal text with the settings' decimal separator, optional sign and exponent,
 // blanks allowed around it; no thousand separators, no infinities.
 bool TryStrToFloat(std::string_view text, double& value, const TFormatSettings& settings = DefaultFormatSettings());
+// The same in extended precision.
+bool TryStrToFloat(std::string_view text, long double& value,
+                   const TFormatSettings& settings = DefaultFormatSettings());
 double StrToFloatDef(std::string_view text, double default_value,
                      const TFormatSettings& settings = DefaultFormatSettings());

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/format_settings.h"
+#include "platform/number_format.h"
 #include "text/trim.h"
 
 namespace {
@@ -17,19 +18,11 @@ std::string_view WithoutPlusSign(std::string_view text) {
   return text;
 }
 
-// The number text after the exchange of the first foreign separator, in the
-// '.' form from_chars reads; empty when the text holds a separator of the wrong kind.
-std::string ToParsableNumber(std::string text, char decimal_separator) {
+// A number may be typed with the other decimal separator: the first one of the other
+// kind is taken as the locale's.
+void ExchangeFirstForeignSeparator(std::string& text, char decimal_separator) {
   const bool comma_locale = decimal_separator == ',';
   if (size_t pos = text.find(comma_locale ? '.' : ','); pos != std::string::npos) text[pos] = comma_locale ? ',' : '.';
-  for (char& c : text) {
-    if (c == decimal_separator) {
-      c = '.';
-    } else if (c == '.') {
-      return {};
-    }
-  }
-  return text;
 }
 
 }  // namespace
@@ -47,13 +40,11 @@ bool IsIntegerText(std::string_view text, int32_t* value) {
 
 bool TryTextToFloat(std::string_view text, long double& value) {
   value = 0;
-  const std::string number = ToParsableNumber(Trim(text), DefaultFormatSettings().DecimalSeparator);
-  const std::string_view digits = WithoutPlusSign(number);
-  if (digits.empty()) return false;
+  const TFormatSettings& settings = DefaultFormatSettings();
+  std::string number = Trim(text);
+  ExchangeFirstForeignSeparator(number, settings.DecimalSeparator);
   long double parsed = 0;
-  const char* end = digits.data() + digits.size();
-  auto [stop, error] = std::from_chars(digits.data(), end, parsed);
-  if (error != std::errc() || stop != end || !std::isfinite(parsed)) return false;
+  if (!TryStrToFloat(number, parsed, settings) || !std::isfinite(parsed)) return false;
   value = parsed;
   return true;
 }
