@@ -101,11 +101,8 @@ TContentScan ScanRest(TRegularFileReader& file, std::string& bytes, bool at_end,
   return TContentScan::Text;
 }
 
-// DetectEncoding's result with the BOM marker split off.
 void DetectCodePage(std::string_view bytes, TScannedFile& scanned) {
-  const TCodePageId detected = DetectEncoding(bytes, true);
-  scanned.has_bom = detected > cpBomMarker;
-  scanned.code_page = scanned.has_bom ? detected - cpBomMarker : detected;
+  SplitBomMarker(DetectEncoding(bytes, true), scanned.code_page, scanned.has_bom);
 }
 
 }  // namespace

@@ -447,10 +447,13 @@ TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom) {
 }
 
 bool DetectFileCodePage(const std::string& file_name, TCodePageId& code_page, bool& has_bom) {
-  const TCodePageId detected = DetectFileEncoding(file_name, true);
+  SplitBomMarker(DetectFileEncoding(file_name, true), code_page, has_bom);
+  return true;
+}
+
+void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom) {
   has_bom = detected > cpBomMarker;
   code_page = has_bom ? detected - cpBomMarker : detected;
-  return true;
 }
 
 std::string DecodeText(std::string_view bytes, TCodePageId code_page) {

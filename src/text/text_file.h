@@ -26,5 +26,7 @@ void SwapUtf16Bytes(std::u16string& text);
 
 // The same work on bytes in memory.
 TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom);
+// Splits a detection result made with mark_bom into its code page and whether a BOM was found.
+void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom);
 std::string DecodeText(std::string_view bytes, TCodePageId code_page);
 std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom);

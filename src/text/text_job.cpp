@@ -80,9 +80,7 @@ bool TTextJob::LoadFile(const std::string& file_name) {
   FileName = file_name;
   // One read serves both the detection and the decoding.
   const std::string bytes = ReadWholeFile(file_name);
-  const TCodePageId detected = DetectEncoding(bytes, true);
-  DetectedBom = detected > cpBomMarker;
-  DetectedCodePage = DetectedBom ? detected - cpBomMarker : detected;
+  SplitBomMarker(DetectEncoding(bytes, true), DetectedCodePage, DetectedBom);
   ReadCodePage = InputCodePage == cpAutoDetect ? DetectedCodePage : InputCodePage;
   LoadedText = DecodeText(bytes, ReadCodePage);
   DetectedLineBreak = DetectLineBreakKind(LoadedText);
