@@ -46,15 +46,13 @@ std::string MapCase(std::string_view text, Utf8CaseFunction function) {
 
 std::string AsciiUpperCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  for (char& c : out) c = AsciiUpperChar(c);
   return out;
 }
 
 std::string AsciiLowerCase(std::string_view text) {
   std::string out(text);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : out) c = AsciiLowerChar(c);
   return out;
 }
 

@@ -8,5 +8,7 @@ std::string UTF8UpperCase(std::string_view text);
 std::string UTF8LowerCase(std::string_view text);
 
 // ASCII-only mappings: only a..z (A..Z) change.
+inline char AsciiUpperChar(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+inline char AsciiLowerChar(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 std::string AsciiUpperCase(std::string_view text);
 std::string AsciiLowerCase(std::string_view text);

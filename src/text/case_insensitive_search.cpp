@@ -10,8 +10,6 @@
 
 namespace {
 
-inline char AsciiUpper(char ch) { return ch >= 'a' && ch <= 'z' ? static_cast<char>(ch - 'a' + 'A') : ch; }
-
 // Upper-case mappings of the characters of one text, with a small cache so that a
 // text in one script asks ICU once per distinct character.
 class TUpperCaseMapper {
@@ -20,7 +18,7 @@ class TUpperCaseMapper {
   std::string_view Map(std::string_view text, size_t pos, size_t length) {
     std::string_view bytes = text.substr(pos, length);
     if (length == 1 && static_cast<unsigned char>(bytes[0]) < 0x80) {
-      ascii_ = AsciiUpper(bytes[0]);
+      ascii_ = AsciiUpperChar(bytes[0]);
       return {&ascii_, 1};
     }
     if (!cache_) cache_ = std::make_unique<std::array<Entry, kSlots>>();
@@ -82,7 +80,7 @@ class TCaseInsensitiveFinder {
   static size_t SkipAsciiNonCandidates(std::string_view text, size_t pos, char first) {
     while (pos < text.size()) {
       char ch = text[pos];
-      if (static_cast<unsigned char>(ch) >= 0x80 || AsciiUpper(ch) == first) return pos;
+      if (static_cast<unsigned char>(ch) >= 0x80 || AsciiUpperChar(ch) == first) return pos;
       ++pos;
     }
     return pos;

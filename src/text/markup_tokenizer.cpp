@@ -4,6 +4,8 @@
 #include <array>
 #include <unordered_map>
 
+#include "platform/case_mapping.h"
+
 namespace {
 
 constexpr size_t npos = std::string_view::npos;
@@ -20,11 +22,10 @@ bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 
 bool IsNameStart(char c) { return IsAsciiLetter(c) || c == '_' || c == ':' || static_cast<unsigned char>(c) >= 0x80; }
 bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.'; }
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string LowerName(std::string_view text, size_t pos) {
   std::string name;
-  while (pos < text.size() && IsNameChar(text[pos])) name += LowerAscii(text[pos++]);
+  while (pos < text.size() && IsNameChar(text[pos])) name += AsciiLowerChar(text[pos++]);
   return name;
 }
 
@@ -102,7 +103,7 @@ size_t FindRawTextEnd(std::string_view text, size_t from, std::string_view name)
   for (size_t pos = text.find("</", from); pos != npos; pos = text.find("</", pos + 1)) {
     if (text.size() - pos - 2 < name.size()) break;
     const bool same = std::equal(name.begin(), name.end(), text.begin() + pos + 2,
-                                 [](char a, char b) { return a == LowerAscii(b); });
+                                 [](char a, char b) { return a == AsciiLowerChar(b); });
     const size_t after = pos + 2 + name.size();
     if (same && (after == text.size() || !IsNameChar(text[after]))) return pos;
   }

@@ -15,7 +15,6 @@ namespace {
 
 bool IsAscii(char c) { return static_cast<unsigned char>(c) < 0x80; }
 
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // A text whose upper-case form is the text itself, found without mapping it.
 bool IsOwnUpperCase(std::string_view text) {
@@ -57,7 +56,7 @@ void AppendUpperCase(std::string& out, std::string_view text) {
       while (end < text.size() && IsAscii(text[end])) ++end;
       const size_t from = out.size();
       out.append(text, pos, end - pos);
-      std::transform(out.begin() + from, out.end(), out.begin() + from, AsciiUpper);
+      std::transform(out.begin() + from, out.end(), out.begin() + from, AsciiUpperChar);
     } else if (const std::string* upper = two_byte_upper.Find(text.substr(pos))) {
       out += *upper;
       end = pos + 2;
