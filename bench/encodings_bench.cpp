@@ -16,7 +16,7 @@
 #include "bench_summary.h"
 #include "support/temp_folder.h"
 #include "platform/utf8.h"
-#include "text/text_file.h"
+#include "text/encoding/text_file.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include "bench_summary.h"
 #include "support/temp_folder.h"
-#include "text/text_job.h"
+#include "text/job/text_job.h"
 
 extern char** environ;
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench_summary.h"
-#include "text/regex_helpers.h"
+#include "text/strings/regex_helpers.h"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "bench_summary.h"
-#include "text/replace_all.h"
+#include "text/strings/replace_all.h"
 
 namespace {
 

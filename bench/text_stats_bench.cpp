@@ -10,7 +10,7 @@
 
 #include "bench_summary.h"
 #include "support/temp_folder.h"
-#include "text/text_file_stats.h"
+#include "text/encoding/text_file_stats.h"
 
 extern char** environ;
 

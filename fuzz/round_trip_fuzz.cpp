@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "platform/utf8.h"
-#include "text/text_file.h"
+#include "text/encoding/text_file.h"
 
 namespace {
 

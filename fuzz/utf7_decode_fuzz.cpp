@@ -8,7 +8,7 @@
 
 #include "fuzz_support.h"
 #include "platform/utf8.h"
-#include "text/utf7.h"
+#include "text/encoding/utf7.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "text/text_job.h"
+#include "text/job/text_job.h"
 
 using TJobSetup = std::function<void(TTextJob&)>;
 using TJobOperation = void (TTextJob::*)();

@@ -1,0 +1,46 @@
+#include "text/strings/program_info.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/case_mapping.h"
+#include "text/strings/file_paths.h"
+
+namespace {
+
+std::vector<std::string>& ProgramArguments() {
+  static std::vector<std::string> arguments;
+  return arguments;
+}
+
+std::string ProgramFile() {
+  std::string path(4096, '\0');
+  ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+  if (length > 0 && static_cast<size_t>(length) < path.size()) {
+    path.resize(static_cast<size_t>(length));
+    return path;
+  }
+  const std::vector<std::string>& arguments = ProgramArguments();
+  return arguments.empty() ? std::string() : arguments.front();
+}
+
+}  // namespace
+
+void SetProgramArguments(int argc, const char* const* argv) {
+  ProgramArguments().assign(argv, argv + std::max(argc, 0));
+}
+
+std::string AppFolder() { return ExtractFilePath(ProgramFile()); }
+
+bool AppFolderEndsWith(std::string_view folder_name) {
+  std::string folder = UTF8UpperCase(AppFolder());
+  std::string tail = UTF8UpperCase(IncludeTrailingPathDelimiter(folder_name));
+  return folder.ends_with(tail);
+}
+
+bool HasCmdLineSwitch(std::string_view switch_text) {
+  const std::vector<std::string>& arguments = ProgramArguments();
+  return arguments.size() > 1 && std::find(arguments.begin() + 1, arguments.end(), switch_text) != arguments.end();
+}

@@ -1,0 +1,31 @@
+#include "text/strings/program_info.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+// The test program lives in <build>/tests/.
+TEST(ProgramInfo, AppFolderIsTheProgramsFolder) {
+  std::string expected = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
+  EXPECT_EQ(AppFolder(), expected);
+}
+
+TEST(ProgramInfo, AppFolderEndsWith) {
+  EXPECT_TRUE(AppFolderEndsWith("tests"));
+  EXPECT_TRUE(AppFolderEndsWith("TESTS"));
+  EXPECT_TRUE(AppFolderEndsWith("sts"));   // the tail of a longer folder name
+  EXPECT_FALSE(AppFolderEndsWith("test"));
+  EXPECT_FALSE(AppFolderEndsWith(std::string(5000, 'x')));
+}
+
+TEST(ProgramInfo, HasCmdLineSwitchMatchesWholeParametersExactly) {
+  const char* argv[] = {"/usr/bin/textconv", "-batch", "file.txt", "--Tray"};
+  SetProgramArguments(4, argv);
+  EXPECT_TRUE(HasCmdLineSwitch("-batch"));
+  EXPECT_TRUE(HasCmdLineSwitch("--Tray"));
+  EXPECT_FALSE(HasCmdLineSwitch("--tray"));
+  EXPECT_FALSE(HasCmdLineSwitch("-bat"));
+  EXPECT_FALSE(HasCmdLineSwitch("/usr/bin/textconv"));  // the program itself is no parameter
+  SetProgramArguments(0, nullptr);
+  EXPECT_FALSE(HasCmdLineSwitch("-batch"));
+}
