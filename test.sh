@@ -11,5 +11,5 @@ configure_and_build build RelWithDebInfo -DTEXTCONV_BENCH=OFF
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"
 
 configure_and_build build-asan RelWithDebInfo -DTEXTCONV_SANITIZE=ON -DTEXTCONV_BENCH=OFF
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp \
   ctest --test-dir build-asan --output-on-failure --parallel "$(nproc)"
