@@ -268,10 +268,17 @@ int DayOfWeek(TDateTime value) {
 TDateTime Now() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
+  return LocalDateTimeFromUnix(now.tv_sec, now.tv_nsec);
+}
+
+TDateTime LocalDateTimeFromUnix(int64_t seconds, int64_t nanoseconds) {
+  const time_t moment = static_cast<time_t>(seconds);
   tm local{};
-  localtime_r(&now.tv_sec, &local);
-  return ComposeDateTime(EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-                         EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(now.tv_nsec / 1000000)));
+  if (localtime_r(&moment, &local) == nullptr) return 0;
+  TDateTime date = 0;
+  if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, date)) return 0;
+  return ComposeDateTime(date, EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
+                                          static_cast<int>(std::clamp<int64_t>(nanoseconds / 1000000, 0, 999))));
 }
 
 std::string FormatDateTime(std::string_view format, TDateTime value, const TFormatSettings& settings) {

@@ -1,6 +1,7 @@
 #pragma once
 // Date-time values and their formatting, in place of the run-time library's.
 // A TDateTime counts days from 1899-12-30; its fraction is the time of day.
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -47,6 +48,8 @@ int DayOfWeek(TDateTime value);
 
 // The current local date and time.
 TDateTime Now();
+// A moment of the system clock (seconds and nanoseconds since 1970) as a local date-time.
+TDateTime LocalDateTimeFromUnix(int64_t seconds, int64_t nanoseconds);
 
 // Formats with the run-time library's pattern letters (case-insensitive):
 //   d dd ddd dddd ddddd dddddd   day, short/long day name, short/long date format
