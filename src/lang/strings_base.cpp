@@ -224,7 +224,7 @@ void LoadStringsBase() {
   UIStrings[204] = "Reserved 204";
   UIStrings[205] = "Reserved 205";
   UIStrings[206] = "List files";
-  UIStrings[207] = "File lists";
+  UIStrings[207] = "List files";
   UIStrings[208] = "Reserved 208";
   UIStrings[209] = "Reserved 209";
   UIStrings[210] = "Reserved 210";

@@ -5,7 +5,7 @@
 
 void LoadStrings9() {
   UIStrings[1] = "Informace";
-  UIStrings[2] = "Spuštění";
+  UIStrings[2] = "Spustit";
   UIStrings[3] = "Varování";
   UIStrings[4] = "Filtr";
   UIStrings[5] = "Rezervováno 5";
@@ -170,7 +170,7 @@ void LoadStrings9() {
   UIStrings[178] = "Rezervováno 178";
   UIStrings[179] = "Rezervováno 179";
   UIStrings[180] = "Nastavení";
-  UIStrings[181] = "Znakové sady";
+  UIStrings[181] = "Kódování";
   UIStrings[182] = "Rezervováno 182";
   UIStrings[183] = "Rezervováno 182";
   UIStrings[184] = "Rezervováno 184";
@@ -400,7 +400,7 @@ void LoadStrings9() {
   UIStrings[472] = "Rezervováno 472";
   UIStrings[473] = "Rezervováno 473";
   UIStrings[474] = "Rezervováno 474";
-  UIStrings[475] = "Beze změn";
+  UIStrings[475] = "Beze změny";
   UIStrings[476] = "Exportovat nastavení";
   UIStrings[477] = "Importovat nastavení";
   UIStrings[478] = "Textový soubor";

@@ -210,7 +210,7 @@ void LoadStrings1() {
   UIStrings[204] = "Reserviert 204";
   UIStrings[205] = "Reserviert 205";
   UIStrings[206] = "Listendateien";
-  UIStrings[207] = "Dateilisten";
+  UIStrings[207] = "Listendateien";
   UIStrings[208] = "Reserviert 208";
   UIStrings[209] = "Reserviert 209";
   UIStrings[210] = "Reserviert 210";

@@ -205,7 +205,7 @@ void LoadStrings12() {
   UIStrings[204] = "Reservado 204";
   UIStrings[205] = "Reservado 205";
   UIStrings[206] = "Archivos de lista";
-  UIStrings[207] = "Listas de archivos";
+  UIStrings[207] = "Archivos de lista";
   UIStrings[209] = "Reservado 209";
   UIStrings[212] = "Importar lista";
   UIStrings[213] = "Exportar lista";

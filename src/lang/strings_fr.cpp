@@ -208,7 +208,7 @@ void LoadStrings4() {
   UIStrings[204] = "Réservé 204";
   UIStrings[205] = "Réservé 205";
   UIStrings[206] = "Fichiers de liste";
-  UIStrings[207] = "Listes de fichiers";
+  UIStrings[207] = "Fichiers de liste";
   UIStrings[208] = "Réservé 208";
   UIStrings[209] = "Réservé 209";
   UIStrings[210] = "Réservé 210";

@@ -255,8 +255,8 @@ void LoadStrings8() {
   UIStrings[281] = "Fenntartott 281";
   UIStrings[282] = "Fenntartott 282";
   UIStrings[283] = "Rejtett fájlokkal együtt";
-  UIStrings[284] = "Az egyenként hozzáadott fájlok szűrése nélkül";
-  UIStrings[285] = "Az egyenként hozzáadott fájlok szűrése is";
+  UIStrings[284] = "Ne szűrje az egyenként hozzáadott fájlokat";
+  UIStrings[285] = "Az egyenként hozzáadott fájlokat is szűrje";
   UIStrings[286] = "A listán lévő fájlok közül néhány nem felel meg a jelenlegi szűrőknek.";
   UIStrings[287] = "Eltávolítja őket a listáról?";
   UIStrings[288] = "Fájltulajdonságok";

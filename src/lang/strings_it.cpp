@@ -5,7 +5,7 @@
 
 void LoadStrings5() {
   UIStrings[1] = "Informazioni";
-  UIStrings[2] = "Avvio";
+  UIStrings[2] = "Avvia";
   UIStrings[3] = "Avviso";
   UIStrings[4] = "Filtro";
   UIStrings[5] = "Riservato 5";
@@ -202,7 +202,7 @@ void LoadStrings5() {
   UIStrings[204] = "Riservato 204";
   UIStrings[205] = "Riservato 205";
   UIStrings[206] = "File di elenco";
-  UIStrings[207] = "Elenchi di file";
+  UIStrings[207] = "File di elenco";
   UIStrings[209] = "Riservato 209";
   UIStrings[212] = "Importa elenco";
   UIStrings[213] = "Esporta elenco";

@@ -208,7 +208,7 @@ void LoadStrings6() {
   UIStrings[204] = "Gereserveerd 204";
   UIStrings[205] = "Gereserveerd 205";
   UIStrings[206] = "Lijstbestanden";
-  UIStrings[207] = "Bestandslijsten";
+  UIStrings[207] = "Lijstbestanden";
   UIStrings[208] = "Gereserveerd 208";
   UIStrings[209] = "Gereserveerd 209";
   UIStrings[210] = "Gereserveerd 210";

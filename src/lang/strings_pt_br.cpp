@@ -202,7 +202,7 @@ void LoadStrings7() {
   UIStrings[204] = "Reservado 204";
   UIStrings[205] = "Reservado 205";
   UIStrings[206] = "Arquivos de lista";
-  UIStrings[207] = "Listas de arquivos";
+  UIStrings[207] = "Arquivos de lista";
   UIStrings[209] = "Reservado 209";
   UIStrings[212] = "Importar lista";
   UIStrings[213] = "Exportar lista";
@@ -628,7 +628,7 @@ void LoadStrings7() {
   UIStrings[662] = "Página inicial";
   UIStrings[663] = "Idioma";
   UIStrings[664] = "Arquivo de idioma";
-  UIStrings[665] = "O idioma escolhido é guardado em um pequeno arquivo e usado a cada início.";
+  UIStrings[665] = "O idioma escolhido é salvo em um pequeno arquivo e usado a cada início.";
   UIStrings[666] = "Arquivo de configurações";
   UIStrings[667] = "Salve todas as configurações em um arquivo ou carregue-as a partir dele.";
   UIStrings[668] = "Sem o salvamento automático, as alterações se perdem quando o programa é fechado.";
@@ -638,9 +638,9 @@ void LoadStrings7() {
   UIStrings[672] = "Um perfil é uma cópia nomeada de todas as configurações.";
   UIStrings[673] = "Os perfis podem ser exportados para um arquivo e importados em outro computador.";
   UIStrings[674] = "Pasta de configurações";
-  UIStrings[675] = "A pasta de configurações do usuário guarda as configurações e todos os perfis.";
-  UIStrings[676] = "Guardar as configurações na pasta do usuário";
-  UIStrings[677] = "Guardar as configurações junto ao programa (portátil)";
+  UIStrings[675] = "A pasta de configurações do usuário contém as configurações e todos os perfis.";
+  UIStrings[676] = "Salvar as configurações na pasta do usuário";
+  UIStrings[677] = "Salvar as configurações junto ao programa (portátil)";
   UIStrings[678] = "Reservado 678";
   UIStrings[679] = "Salvar as configurações automaticamente ao sair";
   UIStrings[680] = "Restaurar padrões";
@@ -681,7 +681,7 @@ void LoadStrings7() {
   UIStrings[715] = "Os arquivos de origem podem ser sobrescritos? Sim: no painel de saída, escolha gravar no arquivo de origem.";
   UIStrings[716] = "Por que um arquivo é ignorado? Arquivos binários são ignorados quando as opções de varredura assim determinam.";
   UIStrings[717] = "As conversões podem ser executadas sem a janela? Sim: inicie o programa com uma opção de lote na linha de comando.";
-  UIStrings[718] = "O programa está sendo executado a partir de uma pasta temporária. As configurações guardadas lá podem se perder; copie o programa para uma pasta própria.";
+  UIStrings[718] = "O programa está sendo executado a partir de uma pasta temporária. As configurações salvas lá podem se perder; copie o programa para uma pasta própria.";
   UIStrings[719] = "Reservado 719";
   UIStrings[776] = "Reservado 776";
   UIStrings[777] = "Reservado 777";

@@ -241,7 +241,7 @@ void LoadStrings3() {
   UIStrings[262] = "Özellikler";
   UIStrings[263] = "Ayrılmış 263";
   UIStrings[265] = "Oluşturulma";
-  UIStrings[266] = "Yazıldı";
+  UIStrings[266] = "Yazılma";
   UIStrings[267] = "Erişim";
   UIStrings[268] = "Ayrılmış 268";
   UIStrings[269] = "Yinelenenler";
@@ -270,7 +270,7 @@ void LoadStrings3() {
   UIStrings[298] = "Ayrılmış 298";
   UIStrings[299] = "Ayrılmış 299";
   UIStrings[300] = "Ayrılmış 300";
-  UIStrings[301] = "Değiştirilmedi";
+  UIStrings[301] = "Değişiklik yok";
   UIStrings[303] = "Reserved 303";
   UIStrings[304] = "Ayrılmış 304";
   UIStrings[305] = "Sıra";
@@ -415,7 +415,7 @@ void LoadStrings3() {
   UIStrings[472] = "Ayrılmış 472";
   UIStrings[473] = "Ayrılmış 473";
   UIStrings[474] = "Ayrılmış 474";
-  UIStrings[475] = "Değişmedi";
+  UIStrings[475] = "Değişiklik yok";
   UIStrings[476] = "Ayarları dışa aktar";
   UIStrings[477] = "Ayarları içe aktar";
   UIStrings[478] = "Metin";
@@ -545,7 +545,7 @@ void LoadStrings3() {
   UIStrings[612] = "Ayrılmış 612";
   UIStrings[613] = "Ayrılmış 613";
   UIStrings[614] = "Video dosyası";
-  UIStrings[615] = "Videolar";
+  UIStrings[615] = "Video dosyaları";
   UIStrings[616] = "Ayrılmış 616";
   UIStrings[617] = "Konu";
   UIStrings[618] = "Ayrılmış 618";
