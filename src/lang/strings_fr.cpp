@@ -1,4 +1,5 @@
-// French texts over the base table.
+// French texts over the base table. French typography: a no-break space
+// (\u00A0) before "?", ":", "!" and ";".
 
 #include "lang/string_tables.h"
 #include "lang/ui_strings.h"
@@ -285,7 +286,7 @@ void LoadStrings4() {
   UIStrings[284] = "Ne pas filtrer les fichiers ajoutés un par un";
   UIStrings[285] = "Filtrer aussi les fichiers ajoutés un par un";
   UIStrings[286] = "Certains fichiers de la liste ne passent pas les filtres actuels.";
-  UIStrings[287] = "Faut-il les retirer de la liste ?";
+  UIStrings[287] = "Faut-il les retirer de la liste\u00A0?";
   UIStrings[288] = "Propriétés du fichier";
   UIStrings[289] = "Médias";
   UIStrings[290] = "Réservé 290";
@@ -437,9 +438,9 @@ void LoadStrings4() {
   UIStrings[453] = "Ignoré";
   UIStrings[454] = "Réservé 454";
   UIStrings[455] = "%d fichiers sont sélectionnés.";
-  UIStrings[456] = "Convertir tous les fichiers de la liste ou seulement les fichiers sélectionnés ?";
+  UIStrings[456] = "Convertir tous les fichiers de la liste ou seulement les fichiers sélectionnés\u00A0?";
   UIStrings[457] = "Un fichier est sélectionné.";
-  UIStrings[458] = "Convertir tous les fichiers de la liste ou seulement le fichier sélectionné ?";
+  UIStrings[458] = "Convertir tous les fichiers de la liste ou seulement le fichier sélectionné\u00A0?";
   UIStrings[459] = "Réservé 459";
   UIStrings[460] = "Copier dans le presse-papiers";
   UIStrings[461] = "Réservé 461";
@@ -696,10 +697,10 @@ void LoadStrings4() {
   UIStrings[712] = "L'encodage et le saut de ligne de chaque fichier sont détectés lors de son ajout à la liste.";
   UIStrings[713] = "Le panneau de sortie décide où vont les fichiers convertis et comment ils sont nommés.";
   UIStrings[714] = "Questions fréquentes";
-  UIStrings[715] = "Peut-on écraser les fichiers source ? Oui : choisissez d'écrire dans le fichier source dans le panneau de sortie.";
-  UIStrings[716] = "Pourquoi un fichier est-il ignoré ? Les fichiers binaires sont ignorés si les options de recherche le demandent.";
-  UIStrings[717] = "Peut-on convertir sans la fenêtre ? Oui : lancez le programme avec une option de traitement par lots sur la ligne de commande.";
-  UIStrings[718] = "Le programme s'exécute depuis un dossier temporaire. Les paramètres qui y sont enregistrés peuvent être perdus ; copiez le programme dans un dossier à part.";
+  UIStrings[715] = "Peut-on écraser les fichiers source\u00A0? Oui\u00A0: choisissez d'écrire dans le fichier source dans le panneau de sortie.";
+  UIStrings[716] = "Pourquoi un fichier est-il ignoré\u00A0? Les fichiers binaires sont ignorés si les options de recherche le demandent.";
+  UIStrings[717] = "Peut-on convertir sans la fenêtre\u00A0? Oui\u00A0: lancez le programme avec une option de traitement par lots sur la ligne de commande.";
+  UIStrings[718] = "Le programme s'exécute depuis un dossier temporaire. Les paramètres qui y sont enregistrés peuvent être perdus\u00A0; copiez le programme dans un dossier à part.";
   UIStrings[719] = "Réservé 719";
   UIStrings[720] = "Réservé 720";
   UIStrings[721] = "Réservé 721";
