@@ -48,11 +48,11 @@ void LoadStrings10() {
   UIStrings[43] = "Wyczyść";
   UIStrings[44] = "Wyczyść listę";
   UIStrings[45] = "Usuń";
-  UIStrings[46] = "Usuń pliki o stanie";
+  UIStrings[46] = "Usuń z listy pliki o stanie";
   UIStrings[47] = "Pozostaw tylko pliki o stanie";
   UIStrings[48] = "Zarezerwowane 48";
   UIStrings[49] = "Konwertuj zaznaczone";
-  UIStrings[50] = "Usuń zaznaczone";
+  UIStrings[50] = "Usuń zaznaczone z listy";
   UIStrings[51] = "Pozostaw tylko zaznaczone";
   UIStrings[52] = "Zarezerwowane 52";
   UIStrings[53] = "Zarezerwowane 52";
