@@ -6,6 +6,7 @@
 
 #include "combo_box_user_actions.h"
 #include "lang/ui_strings.h"
+#include "scoped_language.h"
 #include "text/encoding/code_page_names.h"
 
 namespace {
@@ -77,7 +78,7 @@ TEST(CodePageComboBox, NamesReadBackAndUnknownOnesTakeTheFallback) {
 }
 
 TEST(CodePageComboBox, RefreshTakesNewNamesAndKeepsThePosition) {
-  SetLanguage(0);
+  const ScopedLanguage language(0);
   TCodePageComboBox box;
   box.SetShowDetect(true);
   box.SelectCodePage(2);
@@ -88,7 +89,6 @@ TEST(CodePageComboBox, RefreshTakesNewNamesAndKeepsThePosition) {
   EXPECT_EQ(box.currentIndex(), 0);
   EXPECT_EQ(box.currentText().toStdString(), UIStrings[243]);
   EXPECT_EQ(box.itemText(7).toStdString(), CodePageDisplayName(1252, true));
-  SetLanguage(0);
 }
 
 TEST(CodePageComboBox, EntriesAreSingleLines) {

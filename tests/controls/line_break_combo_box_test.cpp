@@ -6,6 +6,7 @@
 
 #include "combo_box_user_actions.h"
 #include "lang/ui_strings.h"
+#include "scoped_language.h"
 #include "text/encoding/code_page_names.h"
 
 TEST(LineBreakComboBox, ListsTheFlaggedEntriesBeforeTheEnginesKinds) {
@@ -67,7 +68,7 @@ TEST(LineBreakComboBox, StoredNamesAreTakenAndShownAfterTheNextRebuild) {
 }
 
 TEST(LineBreakComboBox, RefreshTakesNewNamesAndKeepsThePosition) {
-  SetLanguage(0);
+  const ScopedLanguage language(0);
   TLineBreakComboBox box;
   box.SetShowKeep(true);
   box.SetShowKind4(true);
@@ -78,7 +79,6 @@ TEST(LineBreakComboBox, RefreshTakesNewNamesAndKeepsThePosition) {
   EXPECT_EQ(box.currentIndex(), 1);
   EXPECT_EQ(box.currentText().toStdString(), UIStrings[109]);
   EXPECT_EQ(box.itemText(0).toStdString(), UIStrings[94]);
-  SetLanguage(0);
 }
 
 TEST(LineBreakComboBox, APickReportsTheKindThenTheChangeAndCodeReportsNothing) {

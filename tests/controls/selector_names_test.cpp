@@ -3,14 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "lang/ui_strings.h"
+#include "scoped_language.h"
 #include "text/encoding/code_page_names.h"
 
 namespace {
 
-// Each test loads its language; the last one loaded stays for the tests after it.
 class SelectorNames : public ::testing::Test {
  protected:
-  void SetUp() override { SetLanguage(0); }
+  ScopedLanguage language_{0};
 };
 
 }  // namespace
@@ -62,10 +62,8 @@ TEST_F(SelectorNames, TheEnginesKindsHaveOneNameForBothForms) {
 }
 
 TEST_F(SelectorNames, WithoutALanguageTheEnginesNamesStandIn) {
-  const std::vector<std::string> loaded = UIStrings;
   UIStrings.clear();
   EXPECT_EQ(CodePageDisplayName(cpAutoDetect, true), CodePageName(cpAutoDetect, true));
   EXPECT_EQ(CodePageDisplayName(1252, true), CodePageName(1252, true));
   EXPECT_EQ(LineBreakDisplayName(lbOther, true), LineBreakName(lbOther, true));
-  UIStrings = loaded;
 }
