@@ -21,13 +21,14 @@ TCharSet MakeSeparators() {
   return set;
 }
 
-// The captions of the file-dialog groups; groups without one of their own show the last.
+// The captions of the file-dialog groups (0 text, 1 images, 4 documents, 6 markup, 7 the
+// rest); the audio, video and archive groups have none of their own and show the last.
 std::string_view GroupCaption(int32_t group) {
   switch (group) {
     case 0: return "Text files";
-    case 1: return "Documents";
-    case 4: return "Web pages";
-    case 6: return "Source code";
+    case 1: return "Images";
+    case 4: return "Documents";
+    case 6: return "Markup files";
     default: return kOtherFilesCaption;
   }
 }

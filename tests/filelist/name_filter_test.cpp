@@ -8,8 +8,8 @@ using Exts = TStringArray;
 
 int32_t GroupForTest(std::string_view ext) {
   if (ext == "TXT" || ext == "LOG") return 0;
-  if (ext == "HTM") return 4;
-  if (ext == "RTF") return 2;  // a group without a caption of its own
+  if (ext == "HTM") return 6;
+  if (ext == "MP3") return 2;  // a group without a caption of its own
   return 7;
 }
 
@@ -114,9 +114,9 @@ TEST(NameFilter, JoinedListsReadBackThroughAssign) {
 
 TEST(NameFilter, DialogFiltersAreQtNameFilters) {
   EXPECT_EQ(TNameFilter().BuildDialogFilter(GroupForTest), "All files (*)");
-  TNameFilter grouped("", "txt;htm;log;rtf;xyz");
+  TNameFilter grouped("", "txt;htm;log;mp3;xyz");
   EXPECT_EQ(grouped.BuildDialogFilter(GroupForTest),
-            "Text files (*.txt *.log);;Web pages (*.htm);;Other files (*.rtf);;Other files (*.xyz)");
+            "Text files (*.txt *.log);;Markup files (*.htm);;Other files (*.mp3);;Other files (*.xyz)");
   EXPECT_EQ(AppendFilterEntry("Logs", {"LOG", "Txt"}), "Logs (*.log *.txt)");
   EXPECT_EQ(AppendFilterEntry("Any", {}), "Any (*)");
 }
