@@ -22,6 +22,15 @@ constexpr size_t kCacheCapacity = 64;
 
 constexpr uint32_t kCompileOptions = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
 
+uint32_t CompileOptions(TRegexOptions options) {
+  uint32_t flags = kCompileOptions;
+  if (options.Caseless) flags |= PCRE2_CASELESS;
+  // Both ends anchored when compiling, so the engine backtracks into other alternatives
+  // until one covers the whole subject ("a|ab" on "ab").
+  if (options.FullMatch) flags |= PCRE2_ANCHORED | PCRE2_ENDANCHORED;
+  return flags;
+}
+
 template <class CharT>
 struct TPcre2;
 
@@ -98,15 +107,18 @@ class TThreadMatchContext {
 };
 
 template <class CharT>
-std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression);
+std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression, TRegexOptions options);
 
 template <class CharT>
-std::shared_ptr<const TCompiledRegex<CharT>> CachedCompile(std::basic_string_view<CharT> expression) {
+std::shared_ptr<const TCompiledRegex<CharT>> CachedCompile(std::basic_string_view<CharT> expression,
+                                                           TRegexOptions options) {
   using TCache = std::unordered_map<std::basic_string<CharT>, std::shared_ptr<const TCompiledRegex<CharT>>>;
   thread_local TCache cache;
-  std::basic_string<CharT> key(expression);
+  // The options lead the key as one code unit.
+  std::basic_string<CharT> key(1, static_cast<CharT>(int{options.Caseless} | int{options.FullMatch} << 1));
+  key += expression;
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  auto compiled = Compile(expression);
+  auto compiled = Compile(expression, options);
   // Matchers hold their own reference, so dropping the lot never frees one in use.
   if (cache.size() >= kCacheCapacity) cache.clear();
   cache.emplace(std::move(key), compiled);
@@ -141,12 +153,12 @@ struct TMatchBuffer {
 namespace {
 
 template <class CharT>
-std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression) {
+std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression, TRegexOptions options) {
   using Api = TPcre2<CharT>;
   int error = 0;
   PCRE2_SIZE error_offset = 0;
   auto* code = Api::compile(reinterpret_cast<typename Api::Units>(expression.data()), expression.size(),
-                            kCompileOptions, &error, &error_offset, nullptr);
+                            CompileOptions(options), &error, &error_offset, nullptr);
   if (!code)
     throw ERegexError("Invalid regular expression at position " + std::to_string(error_offset + 1) + ": " +
                       ErrorText<CharT>(error));
@@ -159,8 +171,8 @@ std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<Char
 }  // namespace
 
 template <class CharT>
-TRegexMatcher<CharT>::TRegexMatcher(TView expression)
-    : compiled_(CachedCompile(expression)),
+TRegexMatcher<CharT>::TRegexMatcher(TView expression, TRegexOptions options)
+    : compiled_(CachedCompile(expression, options)),
       buffer_(std::make_unique<TMatchBuffer<CharT>>(*compiled_)),
       ovector_(TPcre2<CharT>::ovector(buffer_->data)) {}
 

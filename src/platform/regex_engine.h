@@ -15,6 +15,13 @@ class ERegexError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Compile options beyond the engine's own; an expression compiled with other options
+// is cached apart.
+struct TRegexOptions {
+  bool Caseless = false;   // letters of every script match in either case
+  bool FullMatch = false;  // a match starts at the subject's start and ends at its end
+};
+
 template <class CharT>
 struct TCompiledRegex;
 template <class CharT>
@@ -26,7 +33,7 @@ class TRegexMatcher {
   using TView = std::basic_string_view<CharT>;
 
   // Throws ERegexError when the expression does not compile.
-  explicit TRegexMatcher(TView expression);
+  explicit TRegexMatcher(TView expression, TRegexOptions options = {});
   ~TRegexMatcher();
   TRegexMatcher(const TRegexMatcher&) = delete;
   TRegexMatcher& operator=(const TRegexMatcher&) = delete;

@@ -98,3 +98,35 @@ TEST(RegexEngine, ThreadsShareNoMatchState) {
   for (std::thread& thread : threads) thread.join();
   for (size_t count : counts) EXPECT_EQ(count, 2000u);
 }
+
+TEST(RegexEngine, CompileOptionsForCaselessAndFullMatches) {
+  struct Case {
+    std::u16string_view expression;
+    TRegexOptions options;
+    std::u16string_view subject;
+    bool found;
+  };
+  const Case cases[] = {
+      {u"a|ab", {.FullMatch = true}, u"ab", true},  // the longer alternative once the shorter one falls short
+      {u"report|report_old", {.FullMatch = true}, u"report_old", true},
+      {u"abc", {.FullMatch = true}, u"xabc", false},
+      {u"abc", {.FullMatch = true}, u"abcx", false},
+      {u"abc", {}, u"xabcx", true},
+      {u"stra\u00DFe", {.Caseless = true}, u"Stra\u00DFe", true},  // no upper-casing to STRASSE on the way
+      {u"\u00E9t\u00E9", {.Caseless = true, .FullMatch = true}, u"\u00C9T\u00C9", true},
+      {u"ab", {}, u"AB", false},
+  };
+  for (const Case& c : cases) {
+    TRegexMatcher<char16_t> matcher(c.expression, c.options);
+    EXPECT_EQ(matcher.FindFirst(c.subject), c.found) << std::string(c.expression.begin(), c.expression.end());
+  }
+}
+
+TEST(RegexEngine, TheSameExpressionWithOtherOptionsIsCompiledApart) {
+  TRegexMatcher<char> plain("ab");
+  TRegexMatcher<char> caseless("ab", {.Caseless = true});
+  TRegexMatcher<char> plain_again("ab");
+  EXPECT_FALSE(plain.FindFirst("AB"));
+  EXPECT_TRUE(caseless.FindFirst("AB"));
+  EXPECT_FALSE(plain_again.FindFirst("AB"));
+}
