@@ -351,6 +351,16 @@ bool IsValidUtf8(std::string_view text) {
   return IsValidUtf8Scalar(text);
 }
 
+bool IsValidUtf16(std::u16string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit < 0xD800 || unit > 0xDFFF) continue;
+    if (unit >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
+    ++i;
+  }
+  return true;
+}
+
 size_t Utf8Length(std::string_view text) {
   size_t count = 0;
   size_t i = 0;
