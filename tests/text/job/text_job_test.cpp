@@ -146,6 +146,50 @@ TEST_F(TextJobTest, AsciiInputThatGainedOtherCharactersIsWrittenAsUtf8) {
   EXPECT_EQ(Output(), "plain ??");
 }
 
+TEST_F(TextJobTest, UntouchedTextOfAFileReadAsAsciiGoesBackAsItsOwnBytes) {
+  // Files under two bytes detect as ASCII, whatever their byte.
+  for (const std::string& bytes : {std::string("\xE9"), std::string("\x80"), std::string("\xFF"), std::string("a")}) {
+    EXPECT_EQ(Convert(bytes), jsUnchanged) << testing::PrintToString(bytes);
+    EXPECT_EQ(Output(), bytes);
+  }
+  job.InputCodePage = cpAscii;
+  EXPECT_EQ(Convert("caf\xE9 \x80\xFF"), jsUnchanged);
+  EXPECT_EQ(Output(), "caf\xE9 \x80\xFF");
+  // Text the operations changed gains UTF-8 as before.
+  AddStep(trText, esAppend, "!");
+  EXPECT_EQ(Convert("caf\xE9"), jsWritten);
+  EXPECT_EQ(Output(), "caf\xC3\xA9!");
+}
+
+TEST_F(TextJobTest, SameAsInputWritesUtf8WithTheBomTheModeAsksFor) {
+  const std::string body = "a \xC3\xA9\r\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    TCodePageId input;
+    bool input_bom;
+    TBomMode mode;
+    bool output_bom;
+    TJobStatus status;
+  } cases[] = {
+      {cpAutoDetect, true, bmWithoutBom, false, jsWritten},  {cpAutoDetect, true, bmAsInput, true, jsUnchanged},
+      {cpAutoDetect, true, bmWithBom, true, jsWritten},      {cpAutoDetect, true, bmWithBomToo, true, jsWritten},
+      {cpAutoDetect, false, bmWithBom, true, jsWritten},     {cpAutoDetect, false, bmAsInput, false, jsUnchanged},
+      {cpUtf8Bom, true, bmWithoutBom, false, jsWritten},     {cpUtf8Bom, false, bmAsInput, false, jsUnchanged},
+      {cpUtf8, true, bmWithoutBom, false, jsWritten},
+  };
+  for (const Case& c : cases) {
+    job.InputCodePage = c.input;
+    job.BomMode = c.mode;
+    EXPECT_EQ(Convert((c.input_bom ? bom : "") + body), c.status) << c.input << " " << c.input_bom << " " << c.mode;
+    EXPECT_EQ(Output(), (c.output_bom ? bom : "") + body) << c.input << " " << c.input_bom << " " << c.mode;
+  }
+  // The case as reported: EF BB BF 61 0D 0A, same as input, without BOM.
+  job.InputCodePage = cpAutoDetect;
+  job.BomMode = bmWithoutBom;
+  EXPECT_EQ(Convert("\xEF\xBB\xBF" "a\r\n"), jsWritten);
+  EXPECT_EQ(Output(), "a\r\n");
+}
+
 TEST_F(TextJobTest, RepresentationsMoveTheTextUnchanged) {
   for (const std::string& text : {std::string(), std::string("one"), std::string("a\r\nb\r\n")}) {
     job.Text = text;
@@ -241,7 +285,7 @@ TEST_F(SplitOutputTest, NeverOverwritesTheSourceAndAsksBeforeOtherFiles) {
   WriteBytes(folder / "out1.txt", "source");
   EXPECT_TRUE(job.LoadFile(folder / "out1.txt"));
   job.Text = "a;b";
-  EXPECT_EQ(job.ProcessAndSave(folder / "out.txt"), jsWritten);
+  EXPECT_EQ(job.ProcessAndSave(folder / "out.txt"), jsOverwriteRefused);
   EXPECT_EQ(Output("out1.txt"), "source");
   EXPECT_EQ(Output("out2.txt"), "b");
 
@@ -254,6 +298,27 @@ TEST_F(SplitOutputTest, NeverOverwritesTheSourceAndAsksBeforeOtherFiles) {
   EXPECT_EQ(asked, (std::vector<std::string>{folder / "out1.txt", folder / "out2.txt"}));
   EXPECT_EQ(Output("out1.txt"), "source");
   EXPECT_EQ(Output("out2.txt"), "b");
+}
+
+// A run deletes its source after statuses 1 and 2: a piece that was not written must
+// never come with one of them.
+TEST_F(SplitOutputTest, APieceNotWrittenIsReported) {
+  job.SplitSeparator = "--";
+  WriteBytes(folder / "c1.txt", "x--y");
+  ASSERT_TRUE(job.LoadFile(folder / "c1.txt"));
+  EXPECT_EQ(job.ProcessAndSave(folder / "c.txt"), jsOverwriteRefused);
+  EXPECT_EQ(Output("c1.txt"), "x--y");
+  EXPECT_EQ(Output("c2.txt"), "y");
+
+  WriteBytes(folder / "d2.txt", "old");
+  job.ConfirmOverwrite = [](const std::string& name) { return !name.ends_with("d2.txt"); };
+  EXPECT_EQ(Convert("p--q--r", "d.txt"), jsOverwriteRefused);
+  EXPECT_EQ(Output("d1.txt"), "p");
+  EXPECT_EQ(Output("d2.txt"), "old");
+  EXPECT_EQ(Output("d3.txt"), "r");
+  job.ConfirmOverwrite = [](const std::string&) { return true; };
+  EXPECT_EQ(Convert("p--q--r", "d.txt"), jsUnchanged);
+  EXPECT_EQ(Output("d2.txt"), "q");
 }
 
 TEST_F(SplitOutputTest, AFailedPieceStopsTheWriting) {
