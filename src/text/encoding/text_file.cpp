@@ -437,7 +437,7 @@ TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom) {
 }
 
 TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom) {
-  if (!FileExistsUTF8(file_name)) return cpAscii;
+  if (!RegularFileExistsUTF8(file_name)) return cpAscii;
   TInputFile file(file_name);
   std::string bytes;
   file.ReadInto(bytes, kSignatureLength);
@@ -474,12 +474,12 @@ std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
 }
 
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page) {
-  if (!FileExistsUTF8(file_name)) return {};
+  if (!RegularFileExistsUTF8(file_name)) return {};
   return DecodeText(ReadWholeFile(file_name), code_page);
 }
 
 std::string LoadTextFile(const std::string& file_name) {
-  if (!FileExistsUTF8(file_name)) return {};
+  if (!RegularFileExistsUTF8(file_name)) return {};
   // One read serves both the detection and the conversion.
   const std::string bytes = ReadWholeFile(file_name);
   return DecodeText(bytes, DetectEncoding(bytes, false));

@@ -76,7 +76,7 @@ bool TTextJob::SetRepresentation(TTextRepresentation next) {
 }
 
 bool TTextJob::LoadFile(const std::string& file_name) {
-  if (!FileExistsUTF8(file_name)) return false;
+  if (!RegularFileExistsUTF8(file_name)) return false;
   FileName = file_name;
   // One read serves both the detection and the decoding.
   const std::string bytes = ReadWholeFile(file_name);

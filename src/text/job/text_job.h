@@ -36,7 +36,7 @@ class TTextJob {
   // Makes `next` the current holder. False when the table cannot read the text or the
   // document has no element; the text then stays as it was.
   bool SetRepresentation(TTextRepresentation next);
-  // False only when the file does not exist.
+  // False only when no regular file exists under the name (a FIFO or device is never read).
   bool LoadFile(const std::string& file_name);
   // Runs the pipeline and writes out_name: jsWritten, jsUnchanged (written, nothing
   // changed), jsNothingWritten (nothing had to be written), jsOverwriteRefused (a split

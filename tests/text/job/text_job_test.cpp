@@ -1,10 +1,12 @@
 #include "text/job/text_job.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "support/temp_files.h"
 #include "support/temp_folder.h"
 #include "text/text_message.h"
 
@@ -62,6 +64,16 @@ TEST_F(TextJobTest, InputsThatDecodeBadlyStillGiveAStatusAndAWholeFile) {
 }
 
 TEST_F(TextJobTest, MissingInputIsNotLoaded) { EXPECT_FALSE(job.LoadFile(folder / "missing.txt")); }
+
+TEST_F(TextJobTest, WhatIsNoRegularFileIsNotLoadedAndNeverBlocks) {
+  const std::string fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), folder.path().string()}) {
+    const std::optional<bool> loaded = ResultUnlessBlockedOn(fifo, [&] { return job.LoadFile(path); });
+    ASSERT_TRUE(loaded.has_value()) << "blocked on " << path;
+    EXPECT_FALSE(*loaded) << path;
+  }
+}
 
 TEST_F(TextJobTest, ChosenEncodingCountsAsChangeEvenForEqualBytes) {
   job.OutputCodePage = cpUtf8;
