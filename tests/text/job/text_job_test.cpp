@@ -6,11 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "support/iconv_oracle.h"
 #include "support/temp_files.h"
 #include "support/temp_folder.h"
 #include "text/text_message.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 class TextJobTest : public testing::Test {
  protected:
@@ -91,6 +94,26 @@ TEST_F(TextJobTest, WriteOnlyWhenChangedSkipsUnchangedFilesAndSaysNothingWasWrit
   AddStep(trLines, esAppend, ";");
   EXPECT_EQ(Convert("a\nb"), jsWritten);
   EXPECT_EQ(Output(), "a;\nb;");
+}
+
+TEST_F(TextJobTest, Utf16AndUtf32WithoutBomKeepTheirEncodingThroughABreakConversion) {
+  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\n\xE8\xAA\x9E\n";
+  struct Case {
+    const char* encoding;
+    std::string lf, crlf;
+  } cases[] = {
+      {"UTF-16LE", "a\0\n\0"s, "a\0\r\0\n\0"s},
+      {"UTF-16BE", "\0a\0\n"s, "\0a\0\r\0\n"s},
+      {"UTF-16LE", *IconvConvert("UTF-8", "UTF-16LE", japanese),
+       *IconvConvert("UTF-8", "UTF-16LE", "\xE6\x97\xA5\xE6\x9C\xAC\r\n\xE8\xAA\x9E\r\n")},
+      {"UTF-32LE", *IconvConvert("UTF-8", "UTF-32LE", "a\nb"), *IconvConvert("UTF-8", "UTF-32LE", "a\r\nb")},
+  };
+  job.OutputLineBreakKind = lbCRLF;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Convert(c.lf), jsWritten) << c.encoding;
+    EXPECT_EQ(Output(), c.crlf) << c.encoding;
+    EXPECT_FALSE(job.DetectedBom) << c.encoding;
+  }
 }
 
 TEST_F(TextJobTest, BreaksAddedInLinesAreConvertedLikeTheOthers) {
