@@ -190,6 +190,13 @@ TEST(TextJobLineFilterTest, SortingKeepsTheFinalLineBreakAtTheEnd) {
   });
 }
 
+TEST(TextJobLineFilterTest, SortingLongLinesZeroAndInvalidBytesKeepsTheFinalBreak) {
+  const std::string long_line(8 << 20, 'm');
+  const std::string text = long_line + "\n\xFF\xC3z\n" + std::string("\0a", 2) + "\n";
+  const std::string sorted = RunJobOperation(&TTextJob::ApplySortLines, [](TTextJob& j) { j.SortOrder = 1; }, text);
+  EXPECT_EQ(sorted, std::string("\0a", 2) + "\n" + long_line + "\n\xFF\xC3z\n");
+}
+
 TEST(TextJobLineFilterTest, DuplicateRemovalKeepsTheFinalLineBreakAtTheEnd) {
   const TJobSetup dedupe = [](TTextJob& j) { j.RemoveDuplicateLines = true; };
   std::string many;

@@ -64,6 +64,7 @@ TEST(TextConverterTest, NamedReferencesOfTheWholeListDecode) {
       {"&eacute &copy2024 &AMP", "\u00E9 \u00A92024 &"},  // listed without ";" as well
       {"&notin; &notit; &noti", "\u2209 \u00ACit; \u00ACi"},  // the longest listed name wins
       {"&amp;amp; &&lt;", "&amp; &<"},
+      {std::string("\xFF&amp;\xC3 \0&lt&#150;&", 19), std::string("\xFF&\xC3 \0<\u2013&", 10)},
   };
   for (const Case& c : cases) EXPECT_EQ(ConvertTextA(c.input, cpUtf8), c.output) << c.input;
 }

@@ -177,3 +177,13 @@ TEST(RegexFullMatch, NonAsciiLinesMatchClassesWhole) {
   }
   EXPECT_TRUE(RegexFullMatch("na\xC3\xAFve", "\\w+"));
 }
+
+TEST(RegexReplaceAll, LongLinesOfValidAndInvalidTextGiveTheSameAnswers) {
+  const std::string line(8 << 20, 'x');
+  const std::string valid = "j\xC3\xB6rg@" + line + "\xC3\xB6";
+  EXPECT_EQ(RegexReplaceAll(valid, "(\\S+)@(\\S+)", "$2 at $1"), line + "\xC3\xB6 at j\xC3\xB6rg");
+  // One invalid byte sends the text to the tolerant pattern; the answer around it stays.
+  const std::string invalid = "\xFF j\xC3\xB6rg@" + line + "\xC3\xB6";
+  EXPECT_EQ(RegexReplaceAll(invalid, "(\\S+)@(\\S+)", "$2 at $1"), "\xFF " + line + "\xC3\xB6 at j\xC3\xB6rg");
+  EXPECT_TRUE(RegexFullMatch(std::string(1, '\0') + line, "\\x00\\w+"));
+}
