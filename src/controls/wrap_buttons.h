@@ -36,7 +36,8 @@ QString CaptionWithoutBreaks(const QString& caption);
 template <class Button>
 class TWrapButton : public Button {
  public:
-  TWrapButton(QWidget* parent, TButtonIndicator indicator) : Button(parent), indicator_(indicator) {
+  TWrapButton(QWidget* parent, TButtonIndicator indicator)
+      : Button(parent), indicator_(indicator), plain_policy_(this->sizePolicy()) {
     UpdateSizePolicy();
   }
 
@@ -79,13 +80,20 @@ class TWrapButton : public Button {
 
  private:
   bool Wrapping() const { return word_wrap_ && !this->text().isEmpty(); }
+  // A wrapping button may be narrower than its caption on one line, and as high as its
+  // lines at that width.
   void UpdateSizePolicy() {
-    QSizePolicy policy = this->sizePolicy();
-    policy.setHeightForWidth(word_wrap_);
+    QSizePolicy policy = plain_policy_;
+    if (word_wrap_) {
+      policy.setHorizontalPolicy(QSizePolicy::Preferred);
+      policy.setVerticalPolicy(QSizePolicy::Preferred);
+      policy.setHeightForWidth(true);
+    }
     this->setSizePolicy(policy);
   }
 
   TButtonIndicator indicator_;
+  QSizePolicy plain_policy_;
   bool word_wrap_ = true;
 };
 
