@@ -70,7 +70,7 @@ void TLocalizedOutputPanel::BrowseClick() {
   const std::optional<std::string> chosen = ChooseFolder(this, Slot(200), start);
   if (!chosen || *chosen == OutputFolder()) return;
   SetOutputFolder(*chosen);
-  if (OnChange) OnChange(this);
+  RaiseChange();
 }
 
 std::string TLocalizedOutputPanel::DisplayText(std::string_view base_text) const {

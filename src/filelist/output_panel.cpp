@@ -204,7 +204,7 @@ bool TOutputPanel::GetOutputFileName(const std::string& input, std::string& outp
     output = input;
   } else {
     LoadTemplate();
-    std::optional<std::string> name = template_->ResolveFor(input, Clock());
+    std::optional<std::string> name = template_->ResolveFor(input, Clock ? Clock() : Now());
     if (!name) return false;
     output = std::move(*name);
   }

@@ -88,6 +88,7 @@ class TOutputPanel : public QWidget {
   void RedisplayComboTexts();
   void AlignCaptions();
   void UpdateSpacing();
+  void RaiseChange();
 
   QToolButton* BrowseButton() const { return browse_button_; }
   TWrapRadioButton* WriteToSourceChoice() const { return write_source_choice_; }
@@ -121,7 +122,6 @@ class TOutputPanel : public QWidget {
   void ApplyStackMargins();
   void TakeUserValue(std::string& field, std::string value);
   void TakeUserChoice(bool& field, bool value);
-  void RaiseChange();
 
   std::string folder_caption_;
   std::string extension_caption_;

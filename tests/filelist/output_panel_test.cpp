@@ -30,6 +30,12 @@ QComboBox* ExtensionCombo(const QWidget& panel) { return Combo(panel, "extension
 
 std::string Shown(const QComboBox* combo) { return combo->currentText().toStdString(); }
 
+// What a user's typing over the whole text of a combo box does.
+void Retype(QComboBox* combo, const char* text) {
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), text);
+}
+
 // What a user's pick of entry `index` does.
 void Pick(QComboBox* combo, int index) {
   combo->setCurrentIndex(index);
@@ -304,9 +310,7 @@ TEST(OutputPanel, UserChangesRaiseOnChangeOnceSettersNever) {
 
   panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-  QLineEdit* name_edit = NameCombo(panel)->lineEdit();
-  name_edit->selectAll();
-  QTest::keyClicks(name_edit, "z");
+  Retype(NameCombo(panel), "z");
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(panel.NameTemplate(), "z");
   QTest::keyClick(ExtensionCombo(panel)->lineEdit(), Qt::Key_End);
@@ -324,6 +328,24 @@ TEST(OutputPanel, UserChangesRaiseOnChangeOnceSettersNever) {
   auto* chosen = panel.findChild<QAbstractButton*>("writeToSourceChoice");
   QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(5, chosen->height() / 2));  // already chosen
   EXPECT_EQ(changes, 5);
+}
+
+TEST(OutputPanel, TypingReachesTheExtensionOnceItIsEditableAgain) {
+  TOutputPanel panel;
+  panel.SetExtension("md");
+  panel.SetExtensionEditable(false);
+  EXPECT_EQ(ExtensionCombo(panel)->lineEdit(), nullptr);
+  panel.SetExtensionEditable(true);
+  EXPECT_EQ(Shown(ExtensionCombo(panel)), "md");
+  int changes = 0;
+  panel.OnChange = [&](TOutputPanel*) { ++changes; };
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  Retype(ExtensionCombo(panel), "csv");
+  EXPECT_EQ(panel.Extension(), "csv");
+  EXPECT_EQ(changes, 3);
+  QTest::keyClicks(ExtensionCombo(panel)->lineEdit(), " - described");
+  EXPECT_EQ(panel.Extension(), "csv");
 }
 
 TEST_F(LanguageZero, CaptionsFromTheLanguageWithBoundsCheckedSlots) {
@@ -385,9 +407,7 @@ TEST_F(LanguageZero, DisplayFormsInTheBoxesBaseFormsInTheFields) {
 
   panel.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-  QLineEdit* name_edit = NameCombo(panel)->lineEdit();
-  name_edit->selectAll();
-  QTest::keyClicks(name_edit, "%DATEINAME%_%NUMMER0%");
+  Retype(NameCombo(panel), "%DATEINAME%_%NUMMER0%");
   EXPECT_EQ(panel.NameTemplate(), "%NAME%_%PADINDEX%");
   Pick(ExtensionCombo(panel), 0);
   EXPECT_EQ(panel.Extension(), kSameAsSourceToken);
