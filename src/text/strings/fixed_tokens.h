@@ -98,10 +98,10 @@ inline constexpr std::string_view kJobNumberToken = "%NUMBER%";
 // Text that the job's numbering replaces by running numbers unless set otherwise.
 inline constexpr std::string_view kDefaultNumberingPlaceholder = "%#%";
 
-// Output-name tokens, applied in this order after the file-name and before the folder
-// tokens: the source file's folder (only where a folder template begins with it, in
-// this case), then the file's position in the run, that position padded with '0' to the
-// width of the run's file count, and the count.
+// Output-name tokens. The source file's folder (only where a folder template begins
+// with it, in this case) comes after %NAME% and %EXT% and before the folder tokens; then
+// the file's position in the run, that position padded with '0' to the width of the
+// run's file count, and the count.
 inline constexpr std::array<std::string_view, 4> kSourceFolderTokens{"%SOURCEDIR%", "%SOURCEFOLDER%",
                                                                      "%SOURCEPATH%", "%SRCDIR%"};
 inline constexpr std::string_view kRunIndexToken = "%INDEX%";
