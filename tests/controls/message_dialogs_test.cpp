@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/input_dialog.h"
+#include "text/text_message.h"
 #include "support/gui/modal_dialog.h"
 
 using namespace dialogs;
@@ -119,12 +120,14 @@ TEST(MessageForm, EscapeDoesNothingAndEnterPressesOk) {
   EXPECT_TRUE(open_after_escape);
 }
 
-TEST(TextMessage, ShowsTheEngineMessageAndReturnsWhenClosed) {
+TEST(TextMessage, EngineMessagesReachTheDialogOnceItIsTheHandler) {
   std::string shown;
   WhenModalShown([&shown](QWidget& dialog) {
     shown = dialog.findChild<QLabel*>()->text().toStdString();
     dialog.close();
   });
-  ShowTextMessage("Separator not usable");
+  const TTextMessageHandler previous = SetTextMessageHandler(dialogs::ShowTextMessage);
+  ::ShowTextMessage("Separator not usable");
+  SetTextMessageHandler(previous);
   EXPECT_EQ(shown, " Separator not usable ");
 }
