@@ -179,14 +179,23 @@ void TMarkupLabel::paintEvent(QPaintEvent*) {
   const QColor text_color = palette().color(foregroundRole());
   for (const TMarkupDrawOp& op : CurrentLayout().Ops) {
     if (op.Kind == TMarkupDrawOp::Picture) {
-      painter.drawPixmap(op.X, op.Y, FindPicture(op.Content));
+      const QPixmap picture = FindPicture(op.Content);
+      if (OnLabel(op, picture.size())) painter.drawPixmap(op.X, op.Y, picture);
       continue;
     }
     const QFont styled = StyledFont(font(), op.Styles);
+    const QFontMetrics metrics(styled);
+    const QString text = QtText(op.Content);
+    if (!OnLabel(op, QSize(op.X < 0 ? metrics.horizontalAdvance(text) : 0, metrics.height()))) continue;
     painter.setFont(styled);
     painter.setPen(op.Color == clDefault ? text_color : colorFromTColor(op.Color));
-    painter.drawText(op.X, op.Y + QFontMetrics(styled).ascent(), QtText(op.Content));
+    painter.drawText(op.X, op.Y + metrics.ascent(), text);
   }
+}
+
+// Position tags can put a piece anywhere; what lies off the label is not drawn.
+bool TMarkupLabel::OnLabel(const TMarkupDrawOp& op, QSize size) const {
+  return op.X < width() && op.Y < height() && int64_t{op.X} + size.width() >= 0 && int64_t{op.Y} + size.height() >= 0;
 }
 
 void TMarkupLabel::mouseMoveEvent(QMouseEvent* event) {

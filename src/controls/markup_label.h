@@ -70,6 +70,7 @@ class TMarkupLabel : public QWidget {
   };
 
   TMarkupLayout LayoutAt(int width) const;
+  bool OnLabel(const TMarkupDrawOp& op, QSize size) const;
   QPixmap ResourcePicture(std::string_view name) const;
   void Invalidate();
 

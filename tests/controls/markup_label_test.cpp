@@ -145,8 +145,9 @@ TEST_F(MarkupLabelTest, TheBundledFontDrawsStylesColoursAndBadInputAlike) {
     }
   }
   EXPECT_TRUE(found_red);
-  for (const char* text : {"<<b>>", "<>", "<b unclosed", "<setx=-2147483648>x<movey=2147483647>y", "\xFF\xFE\xC3",
-                           "<wrapat=0>narrow text", "<img=nothing>", "<a=javascript:x>x</a>"}) {
+  for (const char* text : {"<<b>>", "<>", "<b unclosed", "<setx=-2147483648>x<movey=2147483647>y",
+                           "<setx=2147483647><?><sety=2147483647><?>", "\xFF\xFE\xC3", "<wrapat=0>narrow text",
+                           "<img=nothing>", "<a=javascript:x>x</a>"}) {
     label.SetCaption(text);
     label.grab();
     EXPECT_GE(label.heightForWidth(0), 0) << text;
