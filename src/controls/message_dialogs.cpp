@@ -1,5 +1,7 @@
 #include "controls/message_dialogs.h"
 
+#include <algorithm>
+
 #include "controls/input_dialog.h"
 #include "text/strings/text_split.h"
 
