@@ -1,7 +1,7 @@
 #pragma once
-// The fixed marks of the toolkit's small markup: the text table's separators, mark and
-// cell styles, and the markup label's tags. All ASCII, chosen so that ordinary prose
-// never holds them; the layout of the label depends on the prefix lengths it asserts.
+// The fixed marks of the toolkit's small markup languages, all ASCII and chosen so that
+// ordinary prose never holds them: the text table's separators, mark and cell styles,
+// and the markup label's tags.
 #include <string_view>
 
 // Text table: rows, then cells; a marked cell (its text after the mark) does not widen
@@ -21,41 +21,54 @@ inline constexpr std::string_view kTableBoldPart = "b";
 inline constexpr char kTableColourPartStart = 'c';
 static_assert(kTableStyleTerminator.size() == 1);
 
-// Markup label: simple tags, compared whole and case-sensitively.
-inline constexpr std::string_view kTagBoldOn = "<b>";
-inline constexpr std::string_view kTagBoldOff = "</b>";
-inline constexpr std::string_view kTagItalicOn = "<i>";
-inline constexpr std::string_view kTagItalicOff = "</i>";
-inline constexpr std::string_view kTagUnderlineOn = "<u>";
-inline constexpr std::string_view kTagUnderlineOff = "</u>";
-inline constexpr std::string_view kTagStrikeOutOn = "<s>";
-inline constexpr std::string_view kTagStrikeOutOff = "</s>";
-inline constexpr std::string_view kTagParagraphBreak = "<p>";
-inline constexpr std::string_view kTagSectionBreak = "<hr>";
-inline constexpr std::string_view kTagLineBreak = "<br>";
-inline constexpr std::string_view kTagColourEnd = "</col>";
-inline constexpr std::string_view kTagLinkEnd = "</a>";
-inline constexpr std::string_view kTagHintEnd = "</hint>";
-inline constexpr std::string_view kTagWrapReset = "</wrapto>";
-inline constexpr std::string_view kTagSaveX = "<savex>";
-inline constexpr std::string_view kTagSaveY = "<savey>";
-inline constexpr std::string_view kTagRestoreX = "<loadx>";
-inline constexpr std::string_view kTagRestoreY = "<loady>";
+// Markup label. Every tag is the whole text from a "<" to the next ">", compared
+// case-sensitively: simple tags as they stand, tags with an argument by their prefix and a
+// least length (the argument runs from the prefix to the closing ">" and holds at least
+// one character, a link's target at least two).
+namespace markup {
 
-// Markup label: tags with an argument, the prefix followed by the argument and ">".
-inline constexpr std::string_view kTagColourPrefix = "<col=";
-inline constexpr std::string_view kTagLinkPrefix = "<a=";
-inline constexpr std::string_view kTagHintPrefix = "<hint=";
-inline constexpr std::string_view kTagSetXPrefix = "<setx=";
-inline constexpr std::string_view kTagSetYPrefix = "<sety=";
-inline constexpr std::string_view kTagMoveXPrefix = "<movex=";
-inline constexpr std::string_view kTagMoveYPrefix = "<movey=";
-inline constexpr std::string_view kTagWrapWidthPrefix = "<wrapto=";
-inline constexpr std::string_view kTagLeftEdgePrefix = "<left-edge=";
-inline constexpr std::string_view kTagRightIndentPrefix = "<rindent=";
-inline constexpr std::string_view kTagPicturePrefix = "<img=";
-static_assert(kTagColourPrefix.size() == 5 && kTagLinkPrefix.size() == 3 && kTagHintPrefix.size() == 6);
-static_assert(kTagSetXPrefix.size() == 6 && kTagSetYPrefix.size() == 6);
-static_assert(kTagMoveXPrefix.size() == 7 && kTagMoveYPrefix.size() == 7);
-static_assert(kTagWrapWidthPrefix.size() == 8 && kTagLeftEdgePrefix.size() == 11);
-static_assert(kTagRightIndentPrefix.size() == 9 && kTagPicturePrefix.size() == 5);
+inline constexpr char kTagOpen = '<';
+inline constexpr char kTagClose = '>';
+
+inline constexpr std::string_view kBoldOn = "<b>";
+inline constexpr std::string_view kBoldOff = "</b>";
+inline constexpr std::string_view kItalicOn = "<i>";
+inline constexpr std::string_view kItalicOff = "</i>";
+inline constexpr std::string_view kUnderlineOn = "<u>";
+inline constexpr std::string_view kUnderlineOff = "</u>";
+inline constexpr std::string_view kStrikeOutOn = "<s>";
+inline constexpr std::string_view kStrikeOutOff = "</s>";
+
+// Breaks: a paragraph and a section add their spacing to the line height.
+inline constexpr std::string_view kParagraphBreak = "<p>";
+inline constexpr std::string_view kSectionBreak = "<hr>";
+inline constexpr std::string_view kLineBreak = "<br>";
+
+// "<col=RRGGBB>" (12 characters) or "<col=RGB>" (9), each digit of the short form doubled.
+inline constexpr std::string_view kColorPrefix = "<col=";
+inline constexpr std::string_view kColorEnd = "</col>";
+
+// "<a=target>" with a target of two characters or more.
+inline constexpr std::string_view kLinkPrefix = "<a=";
+inline constexpr std::string_view kLinkEnd = "</a>";
+inline constexpr std::string_view kHintPrefix = "<hint=";
+inline constexpr std::string_view kHintEnd = "</hint>";
+
+// Positions in pixels, in the control's coordinates.
+inline constexpr std::string_view kSetXPrefix = "<setx=";
+inline constexpr std::string_view kSetYPrefix = "<sety=";
+inline constexpr std::string_view kMoveXPrefix = "<movex=";
+inline constexpr std::string_view kMoveYPrefix = "<movey=";
+inline constexpr std::string_view kWrapWidthPrefix = "<wrapat=";
+inline constexpr std::string_view kWrapReset = "</wrapat>";
+inline constexpr std::string_view kSaveX = "<savex>";
+inline constexpr std::string_view kSaveY = "<savey>";
+inline constexpr std::string_view kRestoreX = "<restorex>";
+inline constexpr std::string_view kRestoreY = "<restorey>";
+inline constexpr std::string_view kLeftEdgePrefix = "<linestart=";
+inline constexpr std::string_view kRightIndentPrefix = "<rindent=";
+
+// "<img=name>" or "<img=index>": a picture of the label's list or of the program's resources.
+inline constexpr std::string_view kPicturePrefix = "<img=";
+
+}  // namespace markup
