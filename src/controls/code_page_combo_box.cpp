@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "controls/selector_lists.h"
 #include "text/encoding/code_page_names.h"
 #include "text/strings/replace_all.h"
 
@@ -10,9 +11,6 @@ namespace {
 // An entry is one line: a translated name that holds a line break shows a blank there.
 constexpr std::string_view kEntryLineBreak = "\n";
 constexpr std::string_view kEntryLineBreakReplacement = " ";
-
-// Offered by the engine but not here: whether a BOM is written is chosen apart from the code page.
-bool IsLeftOut(TCodePageId code_page) { return code_page == cpUtf8Bom || code_page == cpUtf7NoBom; }
 
 }  // namespace
 
@@ -40,13 +38,9 @@ void TCodePageComboBox::AddCodePage(TCodePageId code_page) {
 
 void TCodePageComboBox::Rebuild() {
   ClearEntries();
-  if (show_detect_) AddCodePage(cpAutoDetect);
-  if (show_same_as_input_) AddCodePage(cpSameAsInput);
-  const int first_offered = count();
-  for (TCodePageId code_page : ListCodePages()) {
-    if (!IsLeftOut(code_page)) AddCodePage(code_page);
-  }
-  FinishRebuild(code_page_, first_offered);
+  const TSelectorValues list = SelectorCodePages(show_detect_, show_same_as_input_);
+  for (TCodePageId code_page : list.Values) AddCodePage(code_page);
+  FinishRebuild(code_page_, list.FirstOffered);
 }
 
 void TCodePageComboBox::Change() {

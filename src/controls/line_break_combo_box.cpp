@@ -1,5 +1,6 @@
 #include "controls/line_break_combo_box.h"
 
+#include "controls/selector_lists.h"
 #include "text/encoding/code_page_names.h"
 
 TLineBreakComboBox::TLineBreakComboBox(QWidget* parent) : TSelectorComboBox(parent), NameFunction(LineBreakName) {
@@ -28,12 +29,9 @@ void TLineBreakComboBox::AddKind(TLineBreakKind kind) {
 
 void TLineBreakComboBox::Rebuild() {
   ClearEntries();
-  if (show_detect_) AddKind(lbAutoDetect);
-  if (show_keep_) AddKind(lbKeep);
-  if (show_kind4_) AddKind(lbOther);
-  const int first_offered = count();
-  for (TLineBreakKind kind : ListLineBreakKinds(extended_)) AddKind(kind);
-  FinishRebuild(value_, first_offered);
+  const TSelectorValues list = SelectorLineBreakKinds(show_detect_, show_keep_, show_kind4_, extended_);
+  for (TLineBreakKind kind : list.Values) AddKind(kind);
+  FinishRebuild(value_, list.FirstOffered);
 }
 
 void TLineBreakComboBox::Change() {

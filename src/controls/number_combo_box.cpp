@@ -17,22 +17,16 @@ TNumberComboBox::TNumberComboBox(QWidget* parent) : TChoiceComboBox(parent) {
   SelectIndex(0);
 }
 
-void TNumberComboBox::SetMin(int32_t value) {
-  if (value == min_ || value > max_) return;
-  min_ = value;
-  Rebuild();
-}
+void TNumberComboBox::SetMin(int32_t value) { SetRange({value, range_.Max, range_.Step}); }
 
-void TNumberComboBox::SetMax(int32_t value) {
-  if (value == max_ || value < min_) return;
-  max_ = value;
-  Rebuild();
-}
+void TNumberComboBox::SetMax(int32_t value) { SetRange({range_.Min, value, range_.Step}); }
 
-void TNumberComboBox::SetStep(int32_t value) {
-  // A step below 1 would never reach Max.
-  if (value == step_ || value < 1) return;
-  step_ = value;
+// A step below 1 would never reach Max.
+void TNumberComboBox::SetStep(int32_t value) { SetRange({range_.Min, range_.Max, value}); }
+
+void TNumberComboBox::SetRange(const TNumberRange& range) {
+  if (range == range_ || !IsValidNumberRange(range)) return;
+  range_ = range;
   Rebuild();
 }
 
@@ -43,7 +37,7 @@ void TNumberComboBox::SetEditable(bool editable) {
 }
 
 void TNumberComboBox::SetValue(int32_t value) {
-  if (value < min_ || value > max_) return;
+  if (!IsListedNumber(range_, value)) return;
   const int index = findText(QString::number(value), Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (index < 0) return;
   // The equal value is selected again when a rebuild left the box showing nothing.
@@ -69,10 +63,10 @@ void TNumberComboBox::Rebuild() {
   const QSignalBlocker blocker(this);
   clear();
   // Counted in 64 bits: a Max near the top of the range would overflow the next number.
-  int64_t number = min_;
+  int64_t number = range_.Min;
   do {
     AddItemText(std::to_string(number));
-    number += step_;
-  } while (number <= max_);
+    number += range_.Step;
+  } while (number <= range_.Max);
   SelectIndex(-1);
 }

@@ -5,15 +5,17 @@
 #include <string>
 
 #include "controls/choice_combo_box.h"
+#include "controls/number_range.h"
 
 class TNumberComboBox : public TChoiceComboBox {
  public:
   explicit TNumberComboBox(QWidget* parent = nullptr);
 
   int32_t Value() const { return value_; }
-  int32_t Min() const { return min_; }
-  int32_t Max() const { return max_; }
-  int32_t Step() const { return step_; }
+  int32_t Min() const { return range_.Min; }
+  int32_t Max() const { return range_.Max; }
+  int32_t Step() const { return range_.Step; }
+  const TNumberRange& Range() const { return range_; }
   bool Editable() const { return editable_; }
 
   // Each refuses a value that would leave Min above Max or a step below 1; a new range
@@ -21,6 +23,8 @@ class TNumberComboBox : public TChoiceComboBox {
   void SetMin(int32_t value);
   void SetMax(int32_t value);
   void SetStep(int32_t value);
+  // All three at once, whatever the current range; an invalid range changes nothing.
+  void SetRange(const TNumberRange& range);
   void SetEditable(bool editable);
 
   // Selects the listed number; one outside Min..Max or not listed changes nothing.
@@ -36,8 +40,6 @@ class TNumberComboBox : public TChoiceComboBox {
   void Rebuild();
 
   int32_t value_ = 0;
-  int32_t step_ = 1;
-  int32_t max_ = 10;
-  int32_t min_ = 0;
+  TNumberRange range_;
   bool editable_ = false;
 };

@@ -8,8 +8,6 @@ namespace {
 
 // Captions before the first language pass.
 constexpr std::array<std::string_view, 3> kDefaultChoiceTexts = {"On", "Off", "Auto"};
-// Stored texts are looked up in this order of values.
-constexpr std::array<int32_t, 3> kStoredTextLookupOrder = {1, 0, 2};
 
 }  // namespace
 
@@ -33,12 +31,7 @@ std::string TThreeChoiceComboBox::GetValueText() const {
 }
 
 void TThreeChoiceComboBox::SetValueText(const std::string& text) {
-  for (int32_t value : kStoredTextLookupOrder) {
-    if (text == kThreeChoiceStoredTexts[value]) {
-      SetValue(value);
-      return;
-    }
-  }
+  if (const std::optional<int32_t> value = ThreeChoiceFromText(text)) SetValue(*value);
 }
 
 void TThreeChoiceComboBox::SetFirstText(const std::string& text) { SetStoredChoiceText(0, text); }

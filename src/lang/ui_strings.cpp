@@ -134,6 +134,10 @@ void SetLanguage(TUILanguageId id) {
   if (LanguageExtensionHook) LanguageExtensionHook(id);
 }
 
+std::string UIStringAt(int slot) {
+  return slot >= 0 && slot < static_cast<int>(UIStrings.size()) ? UIStrings[slot] : std::string();
+}
+
 std::string LanguageCode(TUILanguageId id) { return IsKnownLanguage(id) ? kLanguages[id].code : ""; }
 
 std::string LanguageUrlTag(TUILanguageId id, bool upper) {

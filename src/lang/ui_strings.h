@@ -20,6 +20,10 @@ extern TLanguageExtensionHook LanguageExtensionHook;
 
 void SetLanguage(TUILanguageId id);
 
+// The text of a slot; empty for a slot the table does not hold (a negative one too), so that
+// a caller's slot number never reads outside the table.
+std::string UIStringAt(int slot);
+
 void ApplyFixedStrings();
 void ApplyDerivedStrings();
 

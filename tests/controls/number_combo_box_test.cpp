@@ -71,6 +71,20 @@ TEST(NumberComboBox, RefusesARangeUpsideDownAndAStepBelowOne) {
   EXPECT_EQ(box.itemText(30).toStdString(), "50");
 }
 
+TEST(NumberComboBox, SetRangeTakesAWholeRangeAtOnceOrNothing) {
+  TNumberComboBox box;
+  box.SetRange({20, 50, 10});  // Min above the old Max
+  EXPECT_EQ(Captions(box), (Items{"20", "30", "40", "50"}));
+  EXPECT_EQ(box.Range(), (TNumberRange{20, 50, 10}));
+  for (const TNumberRange& invalid : {TNumberRange{5, 4, 1}, TNumberRange{0, 10, 0}}) {
+    box.SetRange(invalid);
+    EXPECT_EQ(box.Range(), (TNumberRange{20, 50, 10}));
+  }
+  box.SetValue(40);
+  box.SetValue(45);  // between two steps
+  EXPECT_EQ(box.Value(), 40);
+}
+
 TEST(NumberComboBox, SetValueSelectsOnlyListedNumbersInRange) {
   TNumberComboBox box;
   box.SetStep(5);

@@ -50,6 +50,15 @@ TEST(UIStrings, WithoutExtensionHookTheTableEndsAtTheCoreSlots) {
   LanguageExtensionHook = saved;
 }
 
+TEST(UIStrings, UIStringAtGivesEmptyTextOutsideTheTable) {
+  UIStrings.clear();
+  EXPECT_EQ(UIStringAt(1), "");
+  SetLanguage(0);
+  EXPECT_EQ(UIStringAt(19), UIStrings[19]);
+  EXPECT_FALSE(UIStringAt(19).empty());
+  for (int slot : {-1, -786, static_cast<int>(UIStrings.size()), 1 << 30}) EXPECT_EQ(UIStringAt(slot), "") << slot;
+}
+
 TEST(UIStrings, SwitchingBackAndForthGivesIdenticalTables) {
   for (TUILanguageId id : kAllIds) {
     const StringTable first = TableFor(id);
