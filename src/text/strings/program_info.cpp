@@ -40,6 +40,12 @@ bool AppFolderEndsWith(std::string_view folder_name) {
   return folder.ends_with(tail);
 }
 
+std::vector<std::string> ProgramParameters() {
+  const std::vector<std::string>& arguments = ProgramArguments();
+  if (arguments.size() < 2) return {};
+  return std::vector<std::string>(arguments.begin() + 1, arguments.end());
+}
+
 bool HasCmdLineSwitch(std::string_view switch_text) {
   const std::vector<std::string>& arguments = ProgramArguments();
   return arguments.size() > 1 && std::find(arguments.begin() + 1, arguments.end(), switch_text) != arguments.end();

@@ -2,6 +2,7 @@
 // The program's own file and parameters.
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The folder that AppFolderEndsWith watches for unless told another name.
 inline constexpr std::string_view kWatchedFolderName = "tmp";
@@ -17,6 +18,9 @@ std::string AppFolder();
 // True when the program folder, upper-cased, ends with folder_name upper-cased and
 // a "/": a byte test of the tail, so "/opt/mytmp/" ends with "tmp".
 bool AppFolderEndsWith(std::string_view folder_name = kWatchedFolderName);
+
+// The parameters after the program itself, as the raw bytes they were given in.
+std::vector<std::string> ProgramParameters();
 
 // True when one of the parameters after the program itself equals switch_text exactly.
 bool HasCmdLineSwitch(std::string_view switch_text);

@@ -29,3 +29,13 @@ TEST(ProgramInfo, HasCmdLineSwitchMatchesWholeParametersExactly) {
   SetProgramArguments(0, nullptr);
   EXPECT_FALSE(HasCmdLineSwitch("-batch"));
 }
+
+TEST(ProgramInfo, ProgramParametersKeepTheirBytesAndLeaveOutTheProgram) {
+  const char* argv[] = {"/usr/bin/textconv", "caf\xE9.txt", "", "out=x"};
+  SetProgramArguments(4, argv);
+  EXPECT_EQ(ProgramParameters(), (std::vector<std::string>{"caf\xE9.txt", "", "out=x"}));
+  SetProgramArguments(1, argv);
+  EXPECT_TRUE(ProgramParameters().empty());
+  SetProgramArguments(0, nullptr);
+  EXPECT_TRUE(ProgramParameters().empty());
+}
