@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -250,23 +251,23 @@ char32_t SingleByteCodePoint(TSingleByteCodePage code_page, unsigned char byte) 
 
 std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes) {
   // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
-  if (IsAsciiText(bytes)) return std::string(bytes);
+  if (IsAsciiText(bytes)) return FreshCopy(bytes);
   const TUtf8Forms& forms = kUtf8Forms[IndexOf(code_page)];
   const size_t size = Utf8SizeOf(IndexOf(code_page), bytes);
-  std::string out(size + 3, '\0');  // room for the last padded copy
-  char* dst = out.data();
-  size_t i = 0;
-  for (; bytes.size() - i >= kBlock; i += kBlock) {
-    if (SixteenAsciiBytes(bytes.data() + i)) {
-      std::memcpy(dst, bytes.data() + i, kBlock);
-      dst += kBlock;
-    } else {
-      dst = PutUtf8Forms(forms, bytes.data() + i, kBlock, dst);
+  // Three spare bytes take the last padded copy.
+  return FilledString(size + 3, [&](char* dst) {
+    size_t i = 0;
+    for (; bytes.size() - i >= kBlock; i += kBlock) {
+      if (SixteenAsciiBytes(bytes.data() + i)) {
+        std::memcpy(dst, bytes.data() + i, kBlock);
+        dst += kBlock;
+      } else {
+        dst = PutUtf8Forms(forms, bytes.data() + i, kBlock, dst);
+      }
     }
-  }
-  PutUtf8Forms(forms, bytes.data() + i, bytes.size() - i, dst);
-  out.resize(size);
-  return out;
+    PutUtf8Forms(forms, bytes.data() + i, bytes.size() - i, dst);
+    return size;
+  });
 }
 
 namespace {
@@ -291,24 +292,25 @@ char* PutBytesOfValidUtf8Piece(const TReverseTable& reverse, std::string_view pi
 }  // namespace
 
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text) {
-  if (IsAsciiText(text)) return std::string(text);
+  if (IsAsciiText(text)) return FreshCopy(text);
   const TReverseTable& reverse = ReverseTableOf(code_page);
-  std::string out(text.size(), '\0');  // never longer than the UTF-8 text
-  char* dst = out.data();
   const bool valid = IsValidUtf8(text);
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    if (valid) {
-      dst = PutBytesOfValidUtf8Piece(reverse, text.substr(i, kPieceBytes), i, dst);
-      if (i == n) break;
+  // Never longer than the UTF-8 text.
+  return FilledString(text.size(), [&](char* const out) {
+    char* dst = out;
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+      if (valid) {
+        dst = PutBytesOfValidUtf8Piece(reverse, text.substr(i, kPieceBytes), i, dst);
+        if (i == n) break;
+      }
+      if (static_cast<unsigned char>(text[i]) < 0x80) {
+        *dst++ = text[i++];
+        continue;
+      }
+      *dst++ = ByteOrQuestionMark(ByteOfNextCharacter(reverse, text, i));
     }
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      *dst++ = text[i++];
-      continue;
-    }
-    *dst++ = ByteOrQuestionMark(ByteOfNextCharacter(reverse, text, i));
-  }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+    return static_cast<size_t>(dst - out);
+  });
 }

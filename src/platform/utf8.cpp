@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -128,21 +129,21 @@ inline char16_t* PutUtf16(char16_t* dst, char32_t cp) {
 
 // Well-formed text: the vector kernel where it can, the character walk for the rest.
 std::u16string ValidUtf8ToUtf16(std::string_view text) {
-  std::u16string out(text.size() + kVectorSlack / 2, u'\0');
-  char16_t* dst = out.data();
-  for (size_t i = 0; i < text.size();) {
-    const TVectorProgress done =
-        ValidUtf8ToUtf16Vector(text.data() + i, text.size() - i, reinterpret_cast<char*>(dst), kBigEndianHost);
-    i += done.read;
-    dst += done.written / 2;
-    if (i == text.size()) break;
-    // The kernel stops only before a four-byte character or near the end.
-    const Utf8Decoded d = DecodeUtf8Char(text, i);
-    i += d.length;
-    dst = PutUtf16(dst, d.code_point);
-  }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+  return FilledString<std::u16string>(text.size() + kVectorSlack / 2, [&](char16_t* const out) {
+    char16_t* dst = out;
+    for (size_t i = 0; i < text.size();) {
+      const TVectorProgress done =
+          ValidUtf8ToUtf16Vector(text.data() + i, text.size() - i, reinterpret_cast<char*>(dst), kBigEndianHost);
+      i += done.read;
+      dst += done.written / 2;
+      if (i == text.size()) break;
+      // The kernel stops only before a four-byte character or near the end.
+      const Utf8Decoded d = DecodeUtf8Char(text, i);
+      i += d.length;
+      dst = PutUtf16(dst, d.code_point);
+    }
+    return static_cast<size_t>(dst - out);
+  });
 }
 
 }  // namespace
@@ -175,44 +176,44 @@ std::u16string Utf8ToUtf16(std::string_view text) {
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out(text.size() * 3 + kVectorSlack, '\0');
-  char* dst = out.data();
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    const TVectorProgress done =
-        Utf16ToUtf8Vector(reinterpret_cast<const char*>(text.data() + i), n - i, dst, kBigEndianHost);
-    i += done.read;
-    dst += done.written;
-    // One character: the kernel stops only before a surrogate or near the end.
-    for (const size_t block_end = std::min(n, i + 1); i < block_end; ++i) {
-      char32_t u = text[i];
-      if (u < 0x80) {
-        *dst++ = static_cast<char>(u);
-        continue;
-      }
-      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-        u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-        ++i;
-      } else if (u >= 0xD800 && u <= 0xDFFF) {
-        u = kReplacementChar;
-      }
-      if (u < 0x800) {
-        *dst++ = static_cast<char>(0xC0 | (u >> 6));
-        *dst++ = static_cast<char>(0x80 | (u & 0x3F));
-      } else if (u < 0x10000) {
-        *dst++ = static_cast<char>(0xE0 | (u >> 12));
-        *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        *dst++ = static_cast<char>(0x80 | (u & 0x3F));
-      } else {
-        *dst++ = static_cast<char>(0xF0 | (u >> 18));
-        *dst++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+  return FilledString(text.size() * 3 + kVectorSlack, [&](char* const out) {
+    char* dst = out;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+      const TVectorProgress done =
+          Utf16ToUtf8Vector(reinterpret_cast<const char*>(text.data() + i), n - i, dst, kBigEndianHost);
+      i += done.read;
+      dst += done.written;
+      // One character: the kernel stops only before a surrogate or near the end.
+      for (const size_t block_end = std::min(n, i + 1); i < block_end; ++i) {
+        char32_t u = text[i];
+        if (u < 0x80) {
+          *dst++ = static_cast<char>(u);
+          continue;
+        }
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+          u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+          ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+          u = kReplacementChar;
+        }
+        if (u < 0x800) {
+          *dst++ = static_cast<char>(0xC0 | (u >> 6));
+          *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+          *dst++ = static_cast<char>(0xE0 | (u >> 12));
+          *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+          *dst++ = static_cast<char>(0xF0 | (u >> 18));
+          *dst++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+          *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
       }
     }
-  }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+    return static_cast<size_t>(dst - out);
+  });
 }
 
 namespace {

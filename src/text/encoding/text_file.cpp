@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/simd_transcode.h"
 #include "platform/single_byte_codepages.h"
+#include "platform/string_fill.h"
 #include "platform/utf8.h"
 #include "text/encoding/utf7.h"
 
@@ -85,6 +86,12 @@ TCodePageId CodePageOfFileContent(TInputFile& file, std::string piece) {
 
 TCodePageId WithBomMarker(TCodePageId code_page, bool mark_bom) {
   return mark_bom ? code_page + cpBomMarker : code_page;
+}
+
+std::string Joined(std::string_view prefix, std::string_view text) {
+  return FilledString(prefix.size() + text.size(), [&](char* data) {
+    return prefix.copy(data, prefix.size()) + text.copy(data + prefix.size(), text.size());
+  });
 }
 
 std::string_view WithoutPrefix(std::string_view bytes, std::string_view prefix) {
@@ -189,17 +196,16 @@ std::string Utf16BytesToUtf8(std::string_view bytes) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
   const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
-  std::string text(size + kVectorSlack, '\0');
-  char* dst = text.data();
-  for (size_t i = 0; i < units;) {
-    const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
-    i += done.read;
-    dst += done.written;
-    // One character: the kernel stops only before a surrogate or near the end.
-    if (i < units) dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
-  }
-  text.resize(size);
-  return text;
+  return FilledString(size + kVectorSlack, [&](char* dst) {
+    for (size_t i = 0; i < units;) {
+      const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
+      i += done.read;
+      dst += done.written;
+      // One character: the kernel stops only before a surrogate or near the end.
+      if (i < units) dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
+    }
+    return size;
+  });
 }
 
 std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian) {
@@ -233,25 +239,24 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
   const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
-  std::string text(size + kVectorSlack, '\0');
-  char* dst = text.data();
-  for (size_t i = 0; i < units;) {
-    const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
-    i += done.read;
-    dst += done.written;
-    // One unit: the kernel stops only before one beyond U+FFFF or a surrogate, or near the end.
-    if (i < units) {
-      const uint32_t value = Utf32UnitAt<kBigEndian>(p, i++);
-      if (IsScalarValue(value)) {
-        dst += PutUtf8(dst, value);
-      } else {
-        std::memcpy(dst, replacement.data(), replacement.size());
-        dst += replacement.size();
+  return FilledString(size + kVectorSlack, [&](char* dst) {
+    for (size_t i = 0; i < units;) {
+      const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
+      i += done.read;
+      dst += done.written;
+      // One unit: the kernel stops only before one beyond U+FFFF or a surrogate, or near the end.
+      if (i < units) {
+        const uint32_t value = Utf32UnitAt<kBigEndian>(p, i++);
+        if (IsScalarValue(value)) {
+          dst += PutUtf8(dst, value);
+        } else {
+          std::memcpy(dst, replacement.data(), replacement.size());
+          dst += replacement.size();
+        }
       }
     }
-  }
-  text.resize(size);
-  return text;
+    return size;
+  });
 }
 
 std::string DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian) {
@@ -336,20 +341,19 @@ inline void PutUtf32Unit(char*& dst, uint32_t value) {
 // emit(dst, code_point) for the rest.
 template <class Kernel, class Emit>
 std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit) {
-  std::string out(bom.size() + size + kVectorSlack, '\0');
-  std::memcpy(out.data(), bom.data(), bom.size());
-  char* dst = out.data() + bom.size();
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const TVectorProgress done = kernel(p, static_cast<size_t>(end - p), dst);
-    p += done.read;
-    dst += done.written;
-    // One character: the kernel stops only before a four-byte one, or near the end.
-    if (p < end) p = EmitCodePointsOfValidUtf8(p, p + 1, [&dst, &emit](uint32_t cp) { emit(dst, cp); });
-  }
-  out.resize(bom.size() + size);
-  return out;
+  return FilledString(bom.size() + size + kVectorSlack, [&](char* dst) {
+    dst += bom.copy(dst, bom.size());
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+      const TVectorProgress done = kernel(p, static_cast<size_t>(end - p), dst);
+      p += done.read;
+      dst += done.written;
+      // One character: the kernel stops only before a four-byte one, or near the end.
+      if (p < end) p = EmitCodePointsOfValidUtf8(p, p + 1, [&dst, &emit](uint32_t cp) { emit(dst, cp); });
+    }
+    return bom.size() + size;
+  });
 }
 
 template <bool kBigEndian>
@@ -408,7 +412,7 @@ std::string EncodeUtf32(std::string_view text, std::string_view bom) {
 
 std::string EncodeUtf7(std::string_view text, bool with_signature) {
   if (!with_signature) return Utf8ToUtf7(text);
-  return Utf8ToUtf7(std::string(kUtf8Bom).append(text));
+  return Utf8ToUtf7(Joined(kUtf8Bom, text));
 }
 
 TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
@@ -416,9 +420,8 @@ TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
 }
 
 std::string EncodeAscii(std::string_view text) {
-  std::string out(text);
-  if (IsAsciiText(text)) return out;
-  MarkNonAscii(out.data(), out.size());
+  std::string out = FreshCopy(text);
+  if (!IsAsciiText(text)) MarkNonAscii(out.data(), out.size());
   return out;
 }
 
@@ -459,7 +462,7 @@ void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom)
 std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
   switch (code_page) {
     case cpUtf8:
-    case cpUtf8Bom: return std::string(WithoutPrefix(bytes, kUtf8Bom));
+    case cpUtf8Bom: return FreshCopy(WithoutPrefix(bytes, kUtf8Bom));
     case cpUtf16LE: return DecodeUtf16(bytes, kUtf16LEBom, false);
     case cpUtf16BE: return DecodeUtf16(bytes, kUtf16BEBom, true);
     case cpUtf32LE: return DecodeUtf32(bytes, kUtf32LEBom, false);
@@ -470,7 +473,7 @@ std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
     default: break;
   }
   if (const auto single_byte = SingleByteCodePageOf(code_page)) return SingleByteToUtf8(*single_byte, bytes);
-  return std::string(bytes);
+  return FreshCopy(bytes);
 }
 
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page) {
@@ -489,7 +492,7 @@ std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_b
   switch (code_page) {
     case cpUtf8:
     case cpUtf8Bom:
-      return with_bom || code_page == cpUtf8Bom ? std::string(kUtf8Bom).append(text) : std::string(text);
+      return with_bom || code_page == cpUtf8Bom ? Joined(kUtf8Bom, text) : FreshCopy(text);
     case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv);
     case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv);
     case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv);
@@ -501,7 +504,7 @@ std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_b
     default: break;
   }
   if (const auto single_byte = SingleByteCodePageOf(code_page)) return Utf8ToSingleByte(*single_byte, text);
-  return std::string(text);
+  return FreshCopy(text);
 }
 
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,

@@ -1,0 +1,55 @@
+#pragma once
+// Whole texts are large strings written once from start to end. These helpers write them in
+// place without zeroing the bytes first, and put a new large buffer on transparent huge
+// pages, so that a fresh buffer costs a few page faults rather than one every 4 KiB.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Advises the kernel to back the whole 2 MiB pages inside [data, data + size) with huge
+// pages. Does nothing for buffers too small to hold one; failures are ignored (advice only).
+void AdviseHugePages(void* data, size_t size);
+
+// Grows `out` by up to `count` bytes that fill(char* end) writes behind its old contents;
+// fill gives how many it wrote (at most `count`), and `out` ends at the last of them.
+template <class Char, class Fill>
+void AppendFilled(std::basic_string<Char>& out, size_t count, Fill fill) {
+  const size_t old_size = out.size();
+  const bool new_buffer = old_size + count > out.capacity();
+  out.resize_and_overwrite(old_size + count, [&](Char* data, size_t) {
+    if (new_buffer) AdviseHugePages(data + old_size, count * sizeof(Char));
+    return old_size + fill(data + old_size);
+  });
+}
+
+// Replaces the contents of `out` by what fill writes, as AppendFilled does; the buffer of
+// `out` is reused when it is large enough.
+template <class Char, class Fill>
+void FillString(std::basic_string<Char>& out, size_t count, Fill fill) {
+  out.clear();
+  AppendFilled(out, count, fill);
+}
+
+// A new string of what fill writes into `count` bytes, as AppendFilled does.
+template <class String = std::string, class Fill>
+String FilledString(size_t count, Fill fill) {
+  String out;
+  AppendFilled(out, count, fill);
+  return out;
+}
+
+// Makes room for `capacity` characters before a string is built by appending.
+template <class Char>
+void ReserveFresh(std::basic_string<Char>& out, size_t capacity) {
+  if (capacity <= out.capacity()) return;
+  out.reserve(capacity);
+  AdviseHugePages(out.data() + out.size(), (out.capacity() - out.size()) * sizeof(Char));
+}
+
+// A copy of the bytes in a string of its own.
+inline std::string FreshCopy(std::string_view bytes) {
+  return FilledString(bytes.size(), [&](char* data) {
+    bytes.copy(data, bytes.size());
+    return bytes.size();
+  });
+}
