@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/string_fill.h"
+
 namespace {
 
 TFileOpenHook g_open_hook;
@@ -159,16 +161,16 @@ TInputFile::TInputFile(const std::string& path) : path_(path), fd_(OpenFile(path
 TInputFile::~TInputFile() { ::close(fd_); }
 
 void TInputFile::ReadInto(std::string& out, size_t count) {
-  const size_t start = out.size();
-  out.resize(start + count);
-  size_t filled = 0;
-  while (filled < count) {
-    const size_t got = ReadSome(fd_, out.data() + start + filled, count - filled, path_);
-    if (got == 0) break;
-    filled += got;
-  }
-  out.resize(start + filled);
-  position_ += filled;
+  AppendFilled(out, count, [&](char* data) {
+    size_t filled = 0;
+    while (filled < count) {
+      const size_t got = ReadSome(fd_, data + filled, count - filled, path_);
+      if (got == 0) break;
+      filled += got;
+    }
+    position_ += filled;
+    return filled;
+  });
 }
 
 void TInputFile::ReadRestInto(std::string& out) {
@@ -184,10 +186,15 @@ void TInputFile::ReadRestInto(std::string& out) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  TInputFile file(path);
   std::string bytes;
-  file.ReadRestInto(bytes);
+  ReadWholeFileInto(path, bytes);
   return bytes;
+}
+
+void ReadWholeFileInto(const std::string& path, std::string& bytes) {
+  TInputFile file(path);
+  bytes.clear();
+  file.ReadRestInto(bytes);
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {

@@ -371,6 +371,34 @@ TEXTCONV_AVX2 TVectorProgress SingleByteSizeBlocks(const char* src, size_t size,
   return {read, written};
 }
 
+TEXTCONV_AVX2 inline void Store32(char* dst, const char* src) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+}
+
+// Blocks of 32 bytes; each stretch between dropped CRs is copied as a whole block whose tail
+// the next stretch overwrites, so reads run 32 bytes past the block.
+TEXTCONV_AVX2 TVectorProgress DropCrBeforeLfBlocks(const char* src, size_t size, char* dst) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  size_t read = 0;
+  char* out = dst;
+  for (; size - read >= 64; read += 32) {
+    const __m256i crs = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read)), cr);
+    const __m256i lfs = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read + 1)), lf);
+    unsigned dropped = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(crs, lfs)));
+    size_t stretch = read;
+    for (; dropped != 0; dropped &= dropped - 1) {
+      const size_t at = read + _tzcnt_u32(dropped);
+      Store32(out, src + stretch);
+      out += at - stretch;
+      stretch = at + 1;
+    }
+    Store32(out, src + stretch);
+    out += read + 32 - stretch;
+  }
+  return {read, static_cast<size_t>(out - dst)};
+}
+
 bool HasAvx2() {
   static const bool has_avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                                __builtin_cpu_supports("bmi");
@@ -400,6 +428,11 @@ TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const T
   return SingleByteSizeBlocks(src, size, three_byte);
 }
 
+TVectorProgress DropCrBeforeLfVector(const char* src, size_t size, char* dst) {
+  if (!HasAvx2()) return {0, 0};
+  return DropCrBeforeLfBlocks(src, size, dst);
+}
+
 TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian) {
   if (!HasAvx2()) return {0, 0};
   return big_endian ? UnitsToUtf8<4, Utf8OfEightUtf32Units<true>>(src, units, dst)
@@ -413,5 +446,6 @@ TVectorProgress ValidUtf8ToUtf32Vector(const char*, size_t, char*, bool) { retur
 TVectorProgress Utf16ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf32ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf8SizeOfSingleByteBlocks(const char*, size_t, const TThreeByteForms&) { return {0, 0}; }
+TVectorProgress DropCrBeforeLfVector(const char*, size_t, char*) { return {0, 0}; }
 
 #endif

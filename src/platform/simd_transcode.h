@@ -1,5 +1,5 @@
 #pragma once
-// Vector kernels for the encoding paths. Each converts a leading part of its input, block by
+// Vector kernels for the encoding and line-break paths. Each converts a leading part of its input, block by
 // block, and stops at the first block it does not take (or when too little is left); it says
 // how far it got and the caller's character-by-character code goes on from there. A kernel
 // therefore never changes a result, it only takes over the easy stretches. Without AVX2 the
@@ -60,6 +60,16 @@ void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 // that are written as themselves (printable ASCII but "+", "\\" and "~"; tab, CR, LF) and
 // gives how many.
 size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst);
+
+// How far behind its source the result of DropCrBeforeLfVector must start at least: the
+// kernel stores whole blocks, which must not reach bytes it has not read yet.
+constexpr size_t kCrLfVectorGap = 32;
+
+// Copies the leading whole blocks of [src, src + size) to dst without the CR of every CR LF;
+// dst lies at least kCrLfVectorGap bytes before src in the same buffer (the blocks it stores
+// whole end inside that gap), or in another buffer with kVectorSlack bytes past the result.
+// Stops when fewer than 64 bytes are left.
+TVectorProgress DropCrBeforeLfVector(const char* src, size_t size, char* dst);
 
 // True when the 16 bytes at p are all below 0x80.
 inline bool SixteenAsciiBytes(const char* p) {

@@ -250,12 +250,18 @@ char32_t SingleByteCodePoint(TSingleByteCodePage code_page, unsigned char byte) 
 }
 
 std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes) {
+  std::string text;
+  SingleByteToUtf8(code_page, bytes, text);
+  return text;
+}
+
+void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text) {
   // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
-  if (IsAsciiText(bytes)) return FreshCopy(bytes);
+  if (IsAsciiText(bytes)) return AssignBytes(text, bytes);
   const TUtf8Forms& forms = kUtf8Forms[IndexOf(code_page)];
   const size_t size = Utf8SizeOf(IndexOf(code_page), bytes);
   // Three spare bytes take the last padded copy.
-  return FilledString(size + 3, [&](char* dst) {
+  FillString(text, size + 3, [&](char* dst) {
     size_t i = 0;
     for (; bytes.size() - i >= kBlock; i += kBlock) {
       if (SixteenAsciiBytes(bytes.data() + i)) {

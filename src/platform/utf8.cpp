@@ -388,6 +388,13 @@ std::string Utf8Copy(std::string_view text, size_t start, size_t count) {
 bool IsAsciiText(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
+  // Stretches of 256 bytes, so that a text that is not ASCII is known soon.
+  constexpr size_t kStretch = 256;
+  for (; i + kStretch <= n; i += kStretch) {
+    uint64_t acc = 0;
+    for (size_t k = 0; k < kStretch; k += 8) acc |= Load8(text.data() + i + k);
+    if (acc & kHighBits) return false;
+  }
   uint64_t acc = 0;
   for (; i + 8 <= n; i += 8) acc |= Load8(text.data() + i);
   if (acc & kHighBits) return false;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <stdexcept>
 
 namespace {
 
@@ -51,6 +51,17 @@ TEST(StringFill, FillingAgainReusesABufferThatIsLargeEnough) {
   EXPECT_TRUE(HoldsPattern(text, 6));
   FillString(text, 0, Pattern(0, 0));
   EXPECT_TRUE(text.empty());
+}
+
+TEST(StringFill, AFillThatThrowsLeavesTheOldContentsAndTheErrorGoesOn) {
+  std::string text = "kept";
+  EXPECT_THROW(AppendFilled(text, 4u << 20,
+                            [](char* data) -> size_t {
+                              data[0] = 'x';
+                              throw std::runtime_error("read error");
+                            }),
+               std::runtime_error);
+  EXPECT_EQ(text, "kept");
 }
 
 TEST(StringFill, WideStringsAreFilledInUnits) {

@@ -192,11 +192,11 @@ size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
 
 // A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
 template <bool kBigEndian>
-std::string Utf16BytesToUtf8(std::string_view bytes) {
+void Utf16BytesToUtf8(std::string_view bytes, std::string& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
   const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
-  return FilledString(size + kVectorSlack, [&](char* dst) {
+  FillString(text, size + kVectorSlack, [&](char* dst) {
     for (size_t i = 0; i < units;) {
       const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
       i += done.read;
@@ -208,10 +208,12 @@ std::string Utf16BytesToUtf8(std::string_view bytes) {
   });
 }
 
-std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian) {
+void DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian, std::string& text) {
   bytes = WithoutPrefix(bytes, bom);
-  if (bytes.size() < 2) return {};
-  return big_endian ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
+  if (big_endian)
+    Utf16BytesToUtf8<true>(bytes, text);
+  else
+    Utf16BytesToUtf8<false>(bytes, text);
 }
 
 TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf32(const unsigned char* p, size_t units, bool big_endian,
@@ -234,12 +236,12 @@ const std::string& ReplacementForUtf32() {
 }
 
 template <bool kBigEndian>
-std::string Utf32BytesToUtf8(std::string_view bytes) {
+void Utf32BytesToUtf8(std::string_view bytes, std::string& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
   const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
-  return FilledString(size + kVectorSlack, [&](char* dst) {
+  FillString(text, size + kVectorSlack, [&](char* dst) {
     for (size_t i = 0; i < units;) {
       const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
       i += done.read;
@@ -259,9 +261,12 @@ std::string Utf32BytesToUtf8(std::string_view bytes) {
   });
 }
 
-std::string DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian) {
+void DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian, std::string& text) {
   bytes = WithoutPrefix(bytes, bom);
-  return big_endian ? Utf32BytesToUtf8<true>(bytes) : Utf32BytesToUtf8<false>(bytes);
+  if (big_endian)
+    Utf32BytesToUtf8<true>(bytes, text);
+  else
+    Utf32BytesToUtf8<false>(bytes, text);
 }
 
 std::string DecodeUtf7(std::string_view bytes) {
@@ -421,7 +426,7 @@ TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
 
 std::string EncodeAscii(std::string_view text) {
   std::string out = FreshCopy(text);
-  if (!IsAsciiText(text)) MarkNonAscii(out.data(), out.size());
+  MarkNonAscii(out.data(), out.size());
   return out;
 }
 
@@ -459,21 +464,27 @@ void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom)
   code_page = has_bom ? detected - cpBomMarker : detected;
 }
 
-std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
+void DecodeTextInto(std::string_view bytes, TCodePageId code_page, std::string& text) {
   switch (code_page) {
     case cpUtf8:
-    case cpUtf8Bom: return FreshCopy(WithoutPrefix(bytes, kUtf8Bom));
-    case cpUtf16LE: return DecodeUtf16(bytes, kUtf16LEBom, false);
-    case cpUtf16BE: return DecodeUtf16(bytes, kUtf16BEBom, true);
-    case cpUtf32LE: return DecodeUtf32(bytes, kUtf32LEBom, false);
-    case cpUtf32BE: return DecodeUtf32(bytes, kUtf32BEBom, true);
+    case cpUtf8Bom: return AssignBytes(text, WithoutPrefix(bytes, kUtf8Bom));
+    case cpUtf16LE: return DecodeUtf16(bytes, kUtf16LEBom, false, text);
+    case cpUtf16BE: return DecodeUtf16(bytes, kUtf16BEBom, true, text);
+    case cpUtf32LE: return DecodeUtf32(bytes, kUtf32LEBom, false, text);
+    case cpUtf32BE: return DecodeUtf32(bytes, kUtf32BEBom, true, text);
     case cpUtf7NoBom:
-    case cpUtf7: return DecodeUtf7(bytes);
-    case cpAnsi: return WinCPToUTF8(bytes);
+    case cpUtf7: text = DecodeUtf7(bytes); return;
+    case cpAnsi: text = WinCPToUTF8(bytes); return;
     default: break;
   }
-  if (const auto single_byte = SingleByteCodePageOf(code_page)) return SingleByteToUtf8(*single_byte, bytes);
-  return FreshCopy(bytes);
+  if (const auto single_byte = SingleByteCodePageOf(code_page)) return SingleByteToUtf8(*single_byte, bytes, text);
+  AssignBytes(text, bytes);
+}
+
+std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
+  std::string text;
+  DecodeTextInto(bytes, code_page, text);
+  return text;
 }
 
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page) {
@@ -488,11 +499,33 @@ std::string LoadTextFile(const std::string& file_name) {
   return DecodeText(bytes, DetectEncoding(bytes, false));
 }
 
+namespace {
+
+// Whether the encoded form of the text is the text itself.
+bool EncodesAsItself(std::string_view text, TCodePageId code_page, bool with_bom) {
+  switch (code_page) {
+    case cpUtf8: return !with_bom;
+    case cpUtf8Bom:
+    case cpUtf16LE:
+    case cpUtf16BE:
+    case cpUtf32LE:
+    case cpUtf32BE:
+    case cpUtf7:
+    case cpUtf7NoBom:
+    case cpAnsi: return false;
+    default: break;
+  }
+  // Every single-byte table keeps ASCII as it is; other code pages keep all bytes.
+  return (code_page != cpAscii && !SingleByteCodePageOf(code_page)) || IsAsciiText(text);
+}
+
+}  // namespace
+
 std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom) {
+  if (EncodesAsItself(text, code_page, with_bom)) return FreshCopy(text);
   switch (code_page) {
     case cpUtf8:
-    case cpUtf8Bom:
-      return with_bom || code_page == cpUtf8Bom ? Joined(kUtf8Bom, text) : FreshCopy(text);
+    case cpUtf8Bom: return Joined(kUtf8Bom, text);
     case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv);
     case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv);
     case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv);
@@ -503,13 +536,19 @@ std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_b
     case cpAnsi: return UTF8ToWinCP(text);
     default: break;
   }
-  if (const auto single_byte = SingleByteCodePageOf(code_page)) return Utf8ToSingleByte(*single_byte, text);
-  return FreshCopy(text);
+  // What is left is a single-byte code page and a text that is not ASCII.
+  return Utf8ToSingleByte(*SingleByteCodePageOf(code_page), text);
 }
 
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append) {
-  const std::string bytes = EncodeText(text, code_page, with_bom);
+  // A text that needs no encoding is written as it is, without a copy.
+  std::string encoded;
+  std::string_view bytes = text;
+  if (!EncodesAsItself(text, code_page, with_bom)) {
+    encoded = EncodeText(text, code_page, with_bom);
+    bytes = encoded;
+  }
   if (append && FileExistsUTF8(file_name)) return AppendToFile(file_name, bytes);
   return CreateFolderOf(file_name) && ReplaceFileContents(file_name, bytes);
 }

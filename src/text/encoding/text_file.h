@@ -29,4 +29,6 @@ TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom);
 // Splits a detection result made with mark_bom into its code page and whether a BOM was found.
 void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom);
 std::string DecodeText(std::string_view bytes, TCodePageId code_page);
+// The same into `text`, whose buffer is reused when it is large enough; bytes must not lie in it.
+void DecodeTextInto(std::string_view bytes, TCodePageId code_page, std::string& text);
 std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom);

@@ -79,10 +79,10 @@ bool TTextJob::LoadFile(const std::string& file_name) {
   if (!FileExistsUTF8(file_name)) return false;
   FileName = file_name;
   // One read serves both the detection and the decoding.
-  const std::string bytes = ReadWholeFile(file_name);
-  SplitBomMarker(DetectEncoding(bytes, true), DetectedCodePage, DetectedBom);
+  ReadWholeFileInto(file_name, InputBytes);
+  SplitBomMarker(DetectEncoding(InputBytes, true), DetectedCodePage, DetectedBom);
   ReadCodePage = InputCodePage == cpAutoDetect ? DetectedCodePage : InputCodePage;
-  LoadedText = DecodeText(bytes, ReadCodePage);
+  DecodeTextInto(InputBytes, ReadCodePage, LoadedText);
   DetectedLineBreak = DetectLineBreakKind(LoadedText);
   Representation = trText;
   HolderUnfilled = false;

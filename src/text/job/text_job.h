@@ -341,6 +341,8 @@ class TTextJob {
   void ApplyEditStepToHolder(const TEditStep& step);
   bool MayWriteSplitPiece(const std::string& piece_name) const;
 
+  // The bytes of the loaded file; the buffer, like those of the texts, serves the next file too.
+  std::string InputBytes;
   // The code page the loaded file was read as.
   TCodePageId ReadCodePage = cpAutoDetect;
   // The last switch failed: the holder is not filled and the text stays current.

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/simd_transcode.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -101,4 +103,61 @@ std::string ReplaceAll(std::string_view text, std::string_view old_text, std::st
   if (old_text.empty() || old_text.size() > text.size()) return std::string(text);
   if (old_text.size() == new_text.size()) return ReplaceInPlace(text, old_text, new_text);
   return ReplaceGrowing(text, old_text, new_text);
+}
+
+namespace {
+
+// CR LF to LF, the most common line-break conversion.
+void DropCrBeforeLf(std::string& text) {
+  const std::string_view input(text);
+  char* const data = text.data();
+  size_t read = 0;
+  size_t written = 0;
+  for (;;) {
+    // Once enough CRs are gone, whole blocks can be stored without reaching unread bytes.
+    if (read - written >= kCrLfVectorGap) {
+      const TVectorProgress done = DropCrBeforeLfVector(data + read, text.size() - read, data + written);
+      read += done.read;
+      written += done.written;
+    }
+    const size_t cr = input.find("\r\n", read);
+    const size_t stretch_end = cr == std::string_view::npos ? text.size() : cr;
+    if (written != read) memmove(data + written, data + read, stretch_end - read);
+    written += stretch_end - read;
+    if (cr == std::string_view::npos) break;
+    read = cr + 1;
+  }
+  text.resize(written);
+}
+
+}  // namespace
+
+void ReplaceAllInPlace(std::string& text, std::string_view old_text, std::string_view new_text) {
+  if (old_text == "\r\n" && new_text == "\n") {
+    DropCrBeforeLf(text);
+    return;
+  }
+  if (new_text.size() > old_text.size()) {
+    text = ReplaceAll(text, old_text, new_text);
+    return;
+  }
+  if (old_text.empty() || old_text.size() > text.size()) return;
+  const std::string_view input(text);
+  char* const data = text.data();
+  size_t written = 0;
+  size_t copied = 0;
+  // The runs between matches move down only once a match has been shortened.
+  auto move_run = [&](size_t end) {
+    if (written != copied) memmove(data + written, data + copied, end - copied);
+    written += end - copied;
+  };
+  for (size_t pos = FindNextOccurrence(input, old_text, 0); pos != std::string_view::npos;
+       pos = FindNextOccurrence(input, old_text, copied)) {
+    move_run(pos);
+    memcpy(data + written, new_text.data(), new_text.size());
+    written += new_text.size();
+    copied = pos + old_text.size();
+  }
+  move_run(text.size());
+  text.resize(written);
 }
