@@ -56,10 +56,17 @@ TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const T
 // Widens bytes to UTF-16 units of the same values.
 void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 
-// UTF-7 with the optional direct characters: copies the leading units, whole blocks of eight,
-// that are written as themselves (printable ASCII but "+", "\\" and "~"; tab, CR, LF) and
-// gives how many.
-size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst);
+// UTF-7 with the optional direct characters written as themselves (printable ASCII but "+",
+// "\\" and "~"; tab, CR, LF) and a run closed by "-" only where the next character needs it, or
+// always: the leading units up to the end of a run or of a stretch of direct units, into dst
+// with `room` bytes. A run is taken only when its end and the unit after it are in reach.
+TVectorProgress EncodeUtf7Vector(const char16_t* src, size_t units, char* dst, size_t room, bool always_terminate);
+
+// UTF-7 bytes to UTF-16 units, read as the codec reads them (bytes outside runs stand for
+// themselves, leftover bits of a run are dropped, "-" closes a run and after an empty one
+// stands for "+"): the leading part up to the end of a run or of a direct stretch, into dst
+// with room for `room` units. A run is taken only when its end is in reach.
+TVectorProgress DecodeUtf7Vector(const char* src, size_t size, char16_t* dst, size_t room);
 
 // How far behind its source the result of DropCrBeforeLfVector must start at least: the
 // kernel stores whole blocks, which must not reach bytes it has not read yet.

@@ -128,30 +128,24 @@ inline char16_t* PutUtf16(char16_t* dst, char32_t cp) {
 }
 
 // Well-formed text: the vector kernel where it can, the character walk for the rest.
-std::u16string ValidUtf8ToUtf16(std::string_view text) {
-  return FilledString<std::u16string>(text.size() + kVectorSlack / 2, [&](char16_t* const out) {
-    char16_t* dst = out;
-    for (size_t i = 0; i < text.size();) {
-      const TVectorProgress done =
-          ValidUtf8ToUtf16Vector(text.data() + i, text.size() - i, reinterpret_cast<char*>(dst), kBigEndianHost);
-      i += done.read;
-      dst += done.written / 2;
-      if (i == text.size()) break;
-      // The kernel stops only before a four-byte character or near the end.
-      const Utf8Decoded d = DecodeUtf8Char(text, i);
-      i += d.length;
-      dst = PutUtf16(dst, d.code_point);
-    }
-    return static_cast<size_t>(dst - out);
-  });
+size_t ValidUtf8ToUtf16(std::string_view text, char16_t* const out) {
+  char16_t* dst = out;
+  for (size_t i = 0; i < text.size();) {
+    const TVectorProgress done =
+        ValidUtf8ToUtf16Vector(text.data() + i, text.size() - i, reinterpret_cast<char*>(dst), kBigEndianHost);
+    i += done.read;
+    dst += done.written / 2;
+    if (i == text.size()) break;
+    // The kernel stops only before a four-byte character or near the end.
+    const Utf8Decoded d = DecodeUtf8Char(text, i);
+    i += d.length;
+    dst = PutUtf16(dst, d.code_point);
+  }
+  return static_cast<size_t>(dst - out);
 }
 
-}  // namespace
-
-std::u16string Utf8ToUtf16(std::string_view text) {
-  if (IsValidUtf8(text)) return ValidUtf8ToUtf16(text);
-  std::u16string out(text.size(), u'\0');
-  char16_t* dst = out.data();
+size_t MalformedUtf8ToUtf16(std::string_view text, char16_t* const out) {
+  char16_t* dst = out;
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -171,13 +165,34 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     i += d.length;
     dst = PutUtf16(dst, d.code_point);
   }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+  return static_cast<size_t>(dst - out);
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string units;
+  Utf8ToUtf16(text, units);
+  return units;
+}
+
+void Utf8ToUtf16(std::string_view text, std::u16string& units) {
+  // No character takes more units than bytes; the kernel stores whole blocks.
+  if (IsValidUtf8(text))
+    FillString(units, text.size() + kVectorSlack / 2, [&](char16_t* out) { return ValidUtf8ToUtf16(text, out); });
+  else
+    FillString(units, text.size(), [&](char16_t* out) { return MalformedUtf8ToUtf16(text, out); });
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  return FilledString(text.size() * 3 + kVectorSlack, [&](char* const out) {
-    char* dst = out;
+  std::string out;
+  AppendUtf16AsUtf8(out, text);
+  return out;
+}
+
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view text) {
+  AppendFilled(out, text.size() * 3 + kVectorSlack, [&](char* const start) {
+    char* dst = start;
     const size_t n = text.size();
     for (size_t i = 0; i < n;) {
       const TVectorProgress done =
@@ -212,7 +227,7 @@ std::string Utf16ToUtf8(std::u16string_view text) {
         }
       }
     }
-    return static_cast<size_t>(dst - out);
+    return static_cast<size_t>(dst - start);
   });
 }
 
