@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -51,7 +52,7 @@ size_t FindNextOccurrence(std::string_view text, std::string_view needle, size_t
 // Same length: one copy of the text, overwritten where the needle stands.
 std::string ReplaceInPlace(std::string_view text, std::string_view old_text, std::string_view new_text) {
   if (old_text.size() == 1) {
-    std::string result(text);
+    std::string result = FreshCopy(text);
     const char from = old_text[0];
     const char to = new_text[0];
     for (char* p = result.data(); (p = static_cast<char*>(memchr(p, from, result.data() + result.size() - p)));)
@@ -60,7 +61,7 @@ std::string ReplaceInPlace(std::string_view text, std::string_view old_text, std
   }
   // The copy is made run by run as the scan goes, so each byte is read and written once.
   std::string result;
-  result.reserve(text.size());
+  ReserveFresh(result, text.size());
   size_t copied = 0;
   for (size_t pos = FindNext(text, old_text, 0); pos != std::string_view::npos;
        pos = FindNext(text, old_text, copied)) {
@@ -85,7 +86,7 @@ size_t ExpectedResultSize(std::string_view text, std::string_view old_text, std:
 // Different lengths: the text between matches is appended in whole runs.
 std::string ReplaceGrowing(std::string_view text, std::string_view old_text, std::string_view new_text) {
   std::string result;
-  result.reserve(ExpectedResultSize(text, old_text, new_text));
+  ReserveFresh(result, ExpectedResultSize(text, old_text, new_text));
   size_t copied = 0;
   for (size_t pos = FindNextOccurrence(text, old_text, 0); pos != std::string_view::npos;
        pos = FindNextOccurrence(text, old_text, copied)) {
