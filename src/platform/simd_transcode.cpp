@@ -324,23 +324,82 @@ TEXTCONV_AVX2 TVectorProgress UnitsToUtf8(const char* src, size_t units, char* d
   return {read, static_cast<size_t>(out - dst)};
 }
 
-TEXTCONV_AVX2 TVectorProgress SingleByteSizeBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
-  const __m256i rows = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(three_byte.rows)));
+// Which of 32 bytes take three UTF-8 bytes, one bit each.
+TEXTCONV_AVX2 inline unsigned ThreeByteForms(__m256i bytes, __m256i rows) {
   const __m256i bit_of_high_nibble = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0,
                                                       0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128);
   const __m256i low_nibbles = _mm256_set1_epi8(0x0F);
+  const __m256i row = _mm256_shuffle_epi8(rows, _mm256_and_si256(bytes, low_nibbles));
+  const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
+  return ~static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256())));
+}
+
+TEXTCONV_AVX2 inline __m256i LoadThreeByteRows(const TThreeByteForms& three_byte) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(three_byte.rows)));
+}
+
+TEXTCONV_AVX2 TVectorProgress SingleByteSizeBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
+  const __m256i rows = LoadThreeByteRows(three_byte);
   size_t read = 0;
   size_t written = 0;
   for (; size - read >= 32; read += 32) {
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read));
     const unsigned high = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
-    const __m256i row = _mm256_shuffle_epi8(rows, _mm256_and_si256(bytes, low_nibbles));
-    const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
-    const __m256i not_three = _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256());
-    const unsigned three = ~static_cast<unsigned>(_mm256_movemask_epi8(not_three));
-    written += 32 + _mm_popcnt_u32(high) + _mm_popcnt_u32(three);
+    written += 32 + _mm_popcnt_u32(high) + _mm_popcnt_u32(ThreeByteForms(bytes, rows));
   }
   return {read, written};
+}
+
+// The UTF-8 bytes of eight single-byte characters: one for each byte below 0x80, two for
+// each above, gathered to the front of each pair of lanes.
+constexpr TGatherTable kLeadTrailPacking =
+    MakeGatherTable(2, [](unsigned high_bytes, unsigned lane) { return 1 + (high_bytes >> lane & 1); });
+
+TEXTCONV_AVX2 inline __m256i LoadRow(const uint8_t (&row)[16]) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+}
+
+// Stores the packed UTF-8 bytes of eight characters (their lead and trail bytes interleaved)
+// and gives how many there are.
+TEXTCONV_AVX2 inline size_t StorePackedPairs(__m128i pairs, unsigned high_bytes, char* dst) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                   _mm_shuffle_epi8(pairs, LoadPattern(kLeadTrailPacking.shuffle[high_bytes])));
+  return kLeadTrailPacking.length[high_bytes];
+}
+
+TEXTCONV_AVX2 TVectorProgress SingleByteToUtf8Blocks(const char* src, size_t size, char* dst,
+                                                      const TTwoByteForms& forms, const TThreeByteForms& three_byte) {
+  const __m256i rows = LoadThreeByteRows(three_byte);
+  const __m256i low_nibble_mask = _mm256_set1_epi8(0x0F);
+  size_t read = 0;
+  char* out = dst;
+  for (; size - read >= 32; read += 32) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read));
+    const unsigned high = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
+    if (high == 0) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+      out += 32;
+      continue;
+    }
+    if (ThreeByteForms(bytes, rows) != 0) break;
+    // A byte below 0x80 is its own lead byte; the others are looked up by their high nibble.
+    const __m256i low_nibbles = _mm256_and_si256(bytes, low_nibble_mask);
+    const __m256i high_nibbles = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibble_mask);
+    __m256i lead = _mm256_andnot_si256(_mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes), bytes);
+    __m256i trail = _mm256_setzero_si256();
+    for (int row = 0; row < 8; ++row) {
+      const __m256i in_row = _mm256_cmpeq_epi8(high_nibbles, _mm256_set1_epi8(static_cast<char>(8 + row)));
+      lead = _mm256_or_si256(lead, _mm256_and_si256(in_row, _mm256_shuffle_epi8(LoadRow(forms.lead[row]), low_nibbles)));
+      trail = _mm256_or_si256(trail, _mm256_and_si256(in_row, _mm256_shuffle_epi8(LoadRow(forms.trail[row]), low_nibbles)));
+    }
+    const __m256i first_pairs = _mm256_unpacklo_epi8(lead, trail);   // bytes 0-7 and 16-23
+    const __m256i second_pairs = _mm256_unpackhi_epi8(lead, trail);  // bytes 8-15 and 24-31
+    out += StorePackedPairs(_mm256_castsi256_si128(first_pairs), high & 0xFF, out);
+    out += StorePackedPairs(_mm256_castsi256_si128(second_pairs), high >> 8 & 0xFF, out);
+    out += StorePackedPairs(_mm256_extracti128_si256(first_pairs, 1), high >> 16 & 0xFF, out);
+    out += StorePackedPairs(_mm256_extracti128_si256(second_pairs, 1), high >> 24, out);
+  }
+  return {read, static_cast<size_t>(out - dst)};
 }
 
 // UTF-7 with the optional direct characters. Units written as themselves are printable ASCII
@@ -552,6 +611,12 @@ TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool
                     : UnitsToUtf8<2, Utf8OfEightUtf16Units<false>>(src, units, dst);
 }
 
+TVectorProgress SingleByteToUtf8Vector(const char* src, size_t size, char* dst, const TTwoByteForms& forms,
+                                       const TThreeByteForms& three_byte) {
+  if (!HasAvx2()) return {0, 0};
+  return SingleByteToUtf8Blocks(src, size, dst, forms, three_byte);
+}
+
 TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
   if (!HasAvx2()) return {0, 0};
   return SingleByteSizeBlocks(src, size, three_byte);
@@ -585,6 +650,9 @@ TVectorProgress ValidUtf8ToUtf32Vector(const char*, size_t, char*, bool) { retur
 TVectorProgress Utf16ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf32ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf8SizeOfSingleByteBlocks(const char*, size_t, const TThreeByteForms&) { return {0, 0}; }
+TVectorProgress SingleByteToUtf8Vector(const char*, size_t, char*, const TTwoByteForms&, const TThreeByteForms&) {
+  return {0, 0};
+}
 TVectorProgress DropCrBeforeLfVector(const char*, size_t, char*) { return {0, 0}; }
 TVectorProgress EncodeUtf7Vector(const char16_t*, size_t, char*, size_t, bool) { return {0, 0}; }
 TVectorProgress DecodeUtf7Vector(const char*, size_t, char16_t*, size_t) { return {0, 0}; }

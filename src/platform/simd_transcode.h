@@ -53,6 +53,19 @@ struct TThreeByteForms {
 // one byte and the others two, or three as `three_byte` says: `read` bytes, `written` size.
 TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const TThreeByteForms& three_byte);
 
+// The two UTF-8 bytes of each byte 0x80-0xFF of a single-byte code page, by high and low
+// nibble: byte b gives lead[(b >> 4) - 8][b & 0xF], trail[(b >> 4) - 8][b & 0xF]. Bytes
+// whose form takes three bytes are the ones TThreeByteForms marks; their entries are unused.
+struct TTwoByteForms {
+  uint8_t lead[8][16];
+  uint8_t trail[8][16];
+};
+
+// Single-byte text to UTF-8: the leading whole blocks of 32 bytes in which no byte takes three
+// UTF-8 bytes. dst needs kVectorSlack bytes past the result: blocks are stored whole.
+TVectorProgress SingleByteToUtf8Vector(const char* src, size_t size, char* dst, const TTwoByteForms& forms,
+                                       const TThreeByteForms& three_byte);
+
 // Widens bytes to UTF-16 units of the same values.
 void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst);
 

@@ -174,6 +174,19 @@ constexpr TThreeByteForms MakeThreeByteForms(const TUtf8Forms& forms) {
   return three_byte;
 }
 
+constexpr TTwoByteForms MakeTwoByteForms(const TUtf8Forms& forms) {
+  TTwoByteForms two_byte{};
+  for (size_t b = 0x80; b < 256; ++b) {
+    two_byte.lead[(b >> 4) - 8][b & 0xF] = static_cast<uint8_t>(forms.bytes[b][0]);
+    two_byte.trail[(b >> 4) - 8][b & 0xF] = static_cast<uint8_t>(forms.bytes[b][1]);
+  }
+  return two_byte;
+}
+
+constexpr std::array<TTwoByteForms, kCodePageCount> kTwoByteForms = {
+    MakeTwoByteForms(kUtf8Forms[0]), MakeTwoByteForms(kUtf8Forms[1]), MakeTwoByteForms(kUtf8Forms[2]),
+    MakeTwoByteForms(kUtf8Forms[3]), MakeTwoByteForms(kUtf8Forms[4]), MakeTwoByteForms(kUtf8Forms[5])};
+
 constexpr std::array<TThreeByteForms, kCodePageCount> kThreeByteForms = {
     MakeThreeByteForms(kUtf8Forms[0]), MakeThreeByteForms(kUtf8Forms[1]), MakeThreeByteForms(kUtf8Forms[2]),
     MakeThreeByteForms(kUtf8Forms[3]), MakeThreeByteForms(kUtf8Forms[4]), MakeThreeByteForms(kUtf8Forms[5])};
@@ -258,20 +271,24 @@ std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view byt
 void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text) {
   // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
   if (IsAsciiText(bytes)) return AssignBytes(text, bytes);
-  const TUtf8Forms& forms = kUtf8Forms[IndexOf(code_page)];
-  const size_t size = Utf8SizeOf(IndexOf(code_page), bytes);
-  // Three spare bytes take the last padded copy.
-  FillString(text, size + 3, [&](char* dst) {
-    size_t i = 0;
-    for (; bytes.size() - i >= kBlock; i += kBlock) {
-      if (SixteenAsciiBytes(bytes.data() + i)) {
-        std::memcpy(dst, bytes.data() + i, kBlock);
-        dst += kBlock;
-      } else {
-        dst = PutUtf8Forms(forms, bytes.data() + i, kBlock, dst);
-      }
+  const size_t index = IndexOf(code_page);
+  const TUtf8Forms& forms = kUtf8Forms[index];
+  const size_t size = Utf8SizeOf(index, bytes);
+  // The slack takes whole blocks and padded copies.
+  FillString(text, size + kVectorSlack, [&](char* dst) {
+    for (size_t i = 0; i < bytes.size();) {
+      const TVectorProgress done =
+          SingleByteToUtf8Vector(bytes.data() + i, bytes.size() - i, dst, kTwoByteForms[index], kThreeByteForms[index]);
+      i += done.read;
+      dst += done.written;
+      // The block where the kernel stopped: one with a character of three bytes, or the last.
+      const size_t block = std::min(kBlock, bytes.size() - i);
+      if (block == kBlock && SixteenAsciiBytes(bytes.data() + i))
+        dst = static_cast<char*>(std::memcpy(dst, bytes.data() + i, kBlock)) + kBlock;
+      else
+        dst = PutUtf8Forms(forms, bytes.data() + i, block, dst);
+      i += block;
     }
-    PutUtf8Forms(forms, bytes.data() + i, bytes.size() - i, dst);
     return size;
   });
 }
