@@ -404,20 +404,26 @@ TEXTCONV_AVX2 TVectorProgress SingleByteToUtf8Blocks(const char* src, size_t siz
 
 // UTF-7 with the optional direct characters. Units written as themselves are printable ASCII
 // but "+", "\\" and "~", and tab, CR and LF; every other unit is shifted into a Base64 run.
-TEXTCONV_AVX2 inline __m128i UnitsEqual(__m128i units, short value) {
-  return _mm_cmpeq_epi16(units, _mm_set1_epi16(value));
+TEXTCONV_AVX2 inline __m256i UnitsEqual(__m256i units, short value) {
+  return _mm256_cmpeq_epi16(units, _mm256_set1_epi16(value));
 }
 
-// One bit per unit of eight, set where the unit is shifted. Signed compares: units from 0x8000
-// up count as below 0x20.
-TEXTCONV_AVX2 inline unsigned Utf7ShiftedUnits(__m128i units) {
-  const __m128i printable = _mm_andnot_si128(
-      _mm_or_si128(UnitsEqual(units, '+'), UnitsEqual(units, '\\')),
-      _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x1F)), _mm_cmplt_epi16(units, _mm_set1_epi16('~'))));
-  const __m128i white_space = _mm_or_si128(_mm_or_si128(UnitsEqual(units, '\t'), UnitsEqual(units, '\n')),
-                                           UnitsEqual(units, '\r'));
-  const __m128i direct = _mm_or_si128(printable, white_space);
-  return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(direct, _mm_setzero_si128()))) & 0xFF;
+// One bit per unit of sixteen, set where the unit is shifted. Signed compares: units from
+// 0x8000 up count as below 0x20.
+TEXTCONV_AVX2 inline unsigned Utf7ShiftedUnits(__m256i units) {
+  const __m256i printable = _mm256_andnot_si256(
+      _mm256_or_si256(UnitsEqual(units, '+'), UnitsEqual(units, '\\')),
+      _mm256_and_si256(_mm256_cmpgt_epi16(units, _mm256_set1_epi16(0x1F)),
+                       _mm256_cmpgt_epi16(_mm256_set1_epi16('~'), units)));
+  const __m256i white_space =
+      _mm256_or_si256(_mm256_or_si256(UnitsEqual(units, '\t'), UnitsEqual(units, '\n')), UnitsEqual(units, '\r'));
+  const __m256i direct = _mm256_or_si256(printable, white_space);
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(direct, _mm256_setzero_si256()), 0b1000);
+  return ~static_cast<unsigned>(_mm256_movemask_epi8(packed)) & 0xFFFF;
+}
+
+TEXTCONV_AVX2 inline __m256i LoadSixteenUnits(const char16_t* src) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
 }
 
 // The ASCII characters that a run would take in after it: its Base64 digits and "-".
@@ -452,11 +458,12 @@ TEXTCONV_AVX2 TVectorProgress EncodeUtf7Blocks(const char16_t* src, size_t units
                                                 bool always_terminate) {
   size_t read = 0;
   size_t written = 0;
-  while (units - read >= 8 && room - written >= 8) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + read));
+  while (units - read >= 16 && room - written >= 16) {
+    const __m256i block = LoadSixteenUnits(src + read);
     const unsigned shifted = Utf7ShiftedUnits(block);
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + written), _mm_packus_epi16(block, block));
-    const unsigned direct = _tzcnt_u32(shifted | 0x100);
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(block, block), 0b1000);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + written), _mm256_castsi256_si128(bytes));
+    const unsigned direct = _tzcnt_u32(shifted | 0x10000);
     read += direct;
     written += direct;
     if (shifted == 0) continue;
@@ -471,9 +478,9 @@ TEXTCONV_AVX2 TVectorProgress EncodeUtf7Blocks(const char16_t* src, size_t units
     // holds a part of it must be in reach.
     unsigned length = _tzcnt_u32(~(shifted >> direct));
     size_t end = read + length;
-    for (unsigned left_in_block = 8 - direct; length == left_in_block; left_in_block = 8) {
-      if (units - end < 8) return {read, written};
-      length = _tzcnt_u32(~Utf7ShiftedUnits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + end))));
+    for (unsigned left_in_block = 16 - direct; length == left_in_block; left_in_block = 16) {
+      if (units - end < 16) return {read, written};
+      length = _tzcnt_u32(~Utf7ShiftedUnits(LoadSixteenUnits(src + end)));
       end += length;
     }
     const size_t run = end - read;
