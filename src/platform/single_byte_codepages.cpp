@@ -315,11 +315,17 @@ char* PutBytesOfValidUtf8Piece(const TReverseTable& reverse, std::string_view pi
 }  // namespace
 
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text) {
-  if (IsAsciiText(text)) return FreshCopy(text);
+  std::string bytes;
+  Utf8ToSingleByte(code_page, text, bytes);
+  return bytes;
+}
+
+void Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text, std::string& bytes) {
+  if (IsAsciiText(text)) return AssignBytes(bytes, text);
   const TReverseTable& reverse = ReverseTableOf(code_page);
   const bool valid = IsValidUtf8(text);
   // Never longer than the UTF-8 text.
-  return FilledString(text.size(), [&](char* const out) {
+  FillString(bytes, text.size(), [&](char* const out) {
     char* dst = out;
     size_t i = 0;
     const size_t n = text.size();

@@ -15,3 +15,5 @@ void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std
 
 // A character the code page lacks, or a malformed UTF-8 sequence, becomes one "?".
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text);
+// The same into `bytes`, whose buffer is reused when it is large enough.
+void Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text, std::string& bytes);

@@ -40,15 +40,8 @@ void FillString(std::basic_string<Char>& out, size_t count, Fill fill) {
   AppendFilled(out, count, fill);
 }
 
-// A new string of what fill writes into `count` bytes, as AppendFilled does.
-template <class String = std::string, class Fill>
-String FilledString(size_t count, Fill fill) {
-  String out;
-  AppendFilled(out, count, fill);
-  return out;
-}
-
-// Makes room for `capacity` characters before a string is built by appending.
+// Makes room for `capacity` characters before a string is built by appending; new room is
+// advised onto huge pages like a filled buffer.
 template <class Char>
 void ReserveFresh(std::basic_string<Char>& out, size_t capacity) {
   if (capacity <= out.capacity()) return;
@@ -61,9 +54,3 @@ inline void AssignBytes(std::string& out, std::string_view bytes) {
   FillString(out, bytes.size(), [&](char* data) { return bytes.copy(data, bytes.size()); });
 }
 
-// A copy of the bytes in a string of its own.
-inline std::string FreshCopy(std::string_view bytes) {
-  std::string out;
-  AssignBytes(out, bytes);
-  return out;
-}

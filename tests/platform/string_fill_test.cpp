@@ -23,7 +23,8 @@ bool HoldsPattern(std::string_view text, size_t seed) {
 TEST(StringFill, ALargeFreshStringHoldsWhatWasWrittenAndEndsWhereTheFillSaid) {
   // Large enough for whole huge pages, with an end that is on none.
   constexpr size_t kSize = (9u << 20) + 123;
-  const std::string text = FilledString(kSize + 64, Pattern(kSize, 1));
+  std::string text;
+  FillString(text, kSize + 64, Pattern(kSize, 1));
   EXPECT_EQ(text.size(), kSize);
   EXPECT_TRUE(HoldsPattern(text, 1));
   EXPECT_EQ(text.c_str()[kSize], '\0');
@@ -31,7 +32,8 @@ TEST(StringFill, ALargeFreshStringHoldsWhatWasWrittenAndEndsWhereTheFillSaid) {
 
 TEST(StringFill, AppendingKeepsTheOldContentsWhetherOrNotTheBufferGrows) {
   for (const size_t old_size : {size_t{3}, size_t{100}, size_t{5u << 20}}) {
-    std::string text = FilledString(old_size, Pattern(old_size, 2));
+    std::string text;
+    FillString(text, old_size, Pattern(old_size, 2));
     text.reserve(old_size + 50);
     AppendFilled(text, 40, Pattern(40, 9));  // fits
     AppendFilled(text, 6u << 20, Pattern(6u << 20, 4));  // grows
@@ -43,7 +45,8 @@ TEST(StringFill, AppendingKeepsTheOldContentsWhetherOrNotTheBufferGrows) {
 }
 
 TEST(StringFill, FillingAgainReusesABufferThatIsLargeEnough) {
-  std::string text = FilledString(1u << 20, Pattern(1u << 20, 5));
+  std::string text;
+  FillString(text, 1u << 20, Pattern(1u << 20, 5));
   const char* const buffer = text.data();
   FillString(text, 1000, Pattern(10, 6));
   EXPECT_EQ(text.data(), buffer);
@@ -65,7 +68,8 @@ TEST(StringFill, AFillThatThrowsLeavesTheOldContentsAndTheErrorGoesOn) {
 }
 
 TEST(StringFill, WideStringsAreFilledInUnits) {
-  const std::u16string units = FilledString<std::u16string>(5, [](char16_t* data) {
+  std::u16string units = u"old";
+  FillString(units, 5, [](char16_t* data) {
     for (int i = 0; i < 3; ++i) data[i] = static_cast<char16_t>(0x4E00 + i);
     return size_t{3};
   });

@@ -88,8 +88,8 @@ TCodePageId WithBomMarker(TCodePageId code_page, bool mark_bom) {
   return mark_bom ? code_page + cpBomMarker : code_page;
 }
 
-std::string Joined(std::string_view prefix, std::string_view text) {
-  return FilledString(prefix.size() + text.size(), [&](char* data) {
+void Join(std::string_view prefix, std::string_view text, std::string& out) {
+  FillString(out, prefix.size() + text.size(), [&](char* data) {
     return prefix.copy(data, prefix.size()) + text.copy(data + prefix.size(), text.size());
   });
 }
@@ -345,8 +345,9 @@ inline void PutUtf32Unit(char*& dst, uint32_t value) {
 // Well-formed UTF-8 as `size` bytes of units after the BOM: the vector kernel where it can,
 // emit(dst, code_point) for the rest.
 template <class Kernel, class Emit>
-std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit) {
-  return FilledString(bom.size() + size + kVectorSlack, [&](char* dst) {
+void EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit,
+                     std::string& out) {
+  FillString(out, bom.size() + size + kVectorSlack, [&](char* dst) {
     dst += bom.copy(dst, bom.size());
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -362,9 +363,9 @@ std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t 
 }
 
 template <bool kBigEndian>
-std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
+void EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom, std::string& out) {
   const TUtf8CharacterCount count = CountUtf8Characters(text.data(), text.size());
-  return EncodeValidUtf8(
+  EncodeValidUtf8(
       text, bom, 2 * (count.characters + count.four_byte),
       [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf16Vector(src, size, dst, kBigEndian); },
       [](char*& dst, uint32_t cp) {
@@ -374,21 +375,22 @@ std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) 
           PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
           PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
         }
-      });
+      },
+      out);
 }
 
 template <bool kBigEndian>
-std::string EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom) {
-  return EncodeValidUtf8(
+void EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom, std::string& out) {
+  EncodeValidUtf8(
       text, bom, 4 * CountUtf8Characters(text.data(), text.size()).characters,
       [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf32Vector(src, size, dst, kBigEndian); },
-      [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
+      [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); }, out);
 }
 
 // Malformed text takes the character-by-character way with the decoder's replacements.
 template <bool kBigEndian>
-std::string EncodeMalformedUtf8(std::string_view text, std::string_view bom, bool as_utf32) {
-  std::string out(bom);
+void EncodeMalformedUtf8(std::string_view text, std::string_view bom, bool as_utf32, std::string& out) {
+  out.assign(bom);
   for (size_t i = 0; i < text.size();) {
     const Utf8Decoded decoded = DecodeUtf8Char(text, i);
     i += decoded.length;
@@ -400,34 +402,38 @@ std::string EncodeMalformedUtf8(std::string_view text, std::string_view bom, boo
       for (char16_t u : CodePointToUtf16(decoded.code_point)) PutUtf16Unit<kBigEndian>(dst, u);
     out.append(unit, static_cast<size_t>(dst - unit));
   }
-  return out;
 }
 
 template <bool kBigEndian>
-std::string EncodeUtf16(std::string_view text, std::string_view bom) {
-  if (IsValidUtf8(text)) return EncodeValidUtf8AsUtf16<kBigEndian>(text, bom);
-  return EncodeMalformedUtf8<kBigEndian>(text, bom, false);
+void EncodeUtf16(std::string_view text, std::string_view bom, std::string& out) {
+  if (IsValidUtf8(text))
+    EncodeValidUtf8AsUtf16<kBigEndian>(text, bom, out);
+  else
+    EncodeMalformedUtf8<kBigEndian>(text, bom, false, out);
 }
 
 template <bool kBigEndian>
-std::string EncodeUtf32(std::string_view text, std::string_view bom) {
-  if (IsValidUtf8(text)) return EncodeValidUtf8AsUtf32<kBigEndian>(text, bom);
-  return EncodeMalformedUtf8<kBigEndian>(text, bom, true);
+void EncodeUtf32(std::string_view text, std::string_view bom, std::string& out) {
+  if (IsValidUtf8(text))
+    EncodeValidUtf8AsUtf32<kBigEndian>(text, bom, out);
+  else
+    EncodeMalformedUtf8<kBigEndian>(text, bom, true, out);
 }
 
 std::string EncodeUtf7(std::string_view text, bool with_signature) {
   if (!with_signature) return Utf8ToUtf7(text);
-  return Utf8ToUtf7(Joined(kUtf8Bom, text));
+  std::string signed_text;
+  Join(kUtf8Bom, text, signed_text);
+  return Utf8ToUtf7(signed_text);
 }
 
 TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(bytes[i]) >= 0x80 ? '?' : bytes[i];
 }
 
-std::string EncodeAscii(std::string_view text) {
-  std::string out = FreshCopy(text);
+void EncodeAscii(std::string_view text, std::string& out) {
+  AssignBytes(out, text);
   MarkNonAscii(out.data(), out.size());
-  return out;
 }
 
 bool CreateFolderOf(const std::string& file_name) {
@@ -521,32 +527,43 @@ bool EncodesAsItself(std::string_view text, TCodePageId code_page, bool with_bom
 
 }  // namespace
 
-std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom) {
-  if (EncodesAsItself(text, code_page, with_bom)) return FreshCopy(text);
+void EncodeTextInto(std::string_view text, TCodePageId code_page, bool with_bom, std::string& bytes) {
+  if (EncodesAsItself(text, code_page, with_bom)) return AssignBytes(bytes, text);
   switch (code_page) {
     case cpUtf8:
-    case cpUtf8Bom: return Joined(kUtf8Bom, text);
-    case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv);
-    case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv);
-    case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv);
-    case cpUtf32BE: return EncodeUtf32<true>(text, with_bom ? kUtf32BEBom : ""sv);
-    case cpUtf7: return EncodeUtf7(text, with_bom);
-    case cpUtf7NoBom: return EncodeUtf7(text, false);
-    case cpAscii: return EncodeAscii(text);
-    case cpAnsi: return UTF8ToWinCP(text);
+    case cpUtf8Bom: return Join(kUtf8Bom, text, bytes);
+    case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv, bytes);
+    case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv, bytes);
+    case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv, bytes);
+    case cpUtf32BE: return EncodeUtf32<true>(text, with_bom ? kUtf32BEBom : ""sv, bytes);
+    case cpUtf7: bytes = EncodeUtf7(text, with_bom); return;
+    case cpUtf7NoBom: bytes = EncodeUtf7(text, false); return;
+    case cpAscii: return EncodeAscii(text, bytes);
+    case cpAnsi: bytes = UTF8ToWinCP(text); return;
     default: break;
   }
   // What is left is a single-byte code page and a text that is not ASCII.
-  return Utf8ToSingleByte(*SingleByteCodePageOf(code_page), text);
+  Utf8ToSingleByte(*SingleByteCodePageOf(code_page), text, bytes);
+}
+
+std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom) {
+  std::string bytes;
+  EncodeTextInto(text, code_page, with_bom, bytes);
+  return bytes;
 }
 
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append) {
-  // A text that needs no encoding is written as it is, without a copy.
   std::string encoded;
+  return WriteTextFile(text, file_name, code_page, with_bom, append, encoded);
+}
+
+bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
+                   bool append, std::string& encoded) {
+  // A text that needs no encoding is written as it is, without a copy.
   std::string_view bytes = text;
   if (!EncodesAsItself(text, code_page, with_bom)) {
-    encoded = EncodeText(text, code_page, with_bom);
+    EncodeTextInto(text, code_page, with_bom, encoded);
     bytes = encoded;
   }
   if (append && FileExistsUTF8(file_name)) return AppendToFile(file_name, bytes);

@@ -122,8 +122,9 @@ TJobStatus TTextJob::ProcessAndSave(const std::string& out_name) {
   const bool changed = encoding_changed || Text != LoadedText;
   if (WriteOnlyWhenChanged && !changed) return jsNothingWritten;
   const TJobStatus written = SplitOutput ? SaveSplit(out_name, code_page, with_bom)
-                             : WriteTextFile(Text, out_name, code_page, with_bom, false) ? jsWritten
-                                                                                         : jsWriteFailed;
+                             : WriteTextFile(Text, out_name, code_page, with_bom, false, OutputBytes) ? jsWritten
+                                                                                                      : jsWriteFailed;
+  GiveBackLeftoverRoom(OutputBytes);
   if (written != jsWritten) return written;
   return changed ? jsWritten : jsUnchanged;
 }

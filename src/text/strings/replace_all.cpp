@@ -52,7 +52,8 @@ size_t FindNextOccurrence(std::string_view text, std::string_view needle, size_t
 // Same length: one copy of the text, overwritten where the needle stands.
 std::string ReplaceInPlace(std::string_view text, std::string_view old_text, std::string_view new_text) {
   if (old_text.size() == 1) {
-    std::string result = FreshCopy(text);
+    std::string result;
+    AssignBytes(result, text);
     const char from = old_text[0];
     const char to = new_text[0];
     for (char* p = result.data(); (p = static_cast<char*>(memchr(p, from, result.data() + result.size() - p)));)
