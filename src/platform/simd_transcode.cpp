@@ -330,8 +330,10 @@ TEXTCONV_AVX2 inline unsigned ThreeByteForms(__m256i bytes, __m256i rows) {
                                                       0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128);
   const __m256i low_nibbles = _mm256_set1_epi8(0x0F);
   const __m256i row = _mm256_shuffle_epi8(rows, _mm256_and_si256(bytes, low_nibbles));
-  const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
-  return ~static_cast<unsigned>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256())));
+  const __m256i high_nibbles = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles);
+  const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, high_nibbles);
+  const __m256i not_three = _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256());
+  return ~static_cast<unsigned>(_mm256_movemask_epi8(not_three));
 }
 
 TEXTCONV_AVX2 inline __m256i LoadThreeByteRows(const TThreeByteForms& three_byte) {
@@ -389,8 +391,10 @@ TEXTCONV_AVX2 TVectorProgress SingleByteToUtf8Blocks(const char* src, size_t siz
     __m256i trail = _mm256_setzero_si256();
     for (int row = 0; row < 8; ++row) {
       const __m256i in_row = _mm256_cmpeq_epi8(high_nibbles, _mm256_set1_epi8(static_cast<char>(8 + row)));
-      lead = _mm256_or_si256(lead, _mm256_and_si256(in_row, _mm256_shuffle_epi8(LoadRow(forms.lead[row]), low_nibbles)));
-      trail = _mm256_or_si256(trail, _mm256_and_si256(in_row, _mm256_shuffle_epi8(LoadRow(forms.trail[row]), low_nibbles)));
+      const __m256i row_lead = _mm256_shuffle_epi8(LoadRow(forms.lead[row]), low_nibbles);
+      const __m256i row_trail = _mm256_shuffle_epi8(LoadRow(forms.trail[row]), low_nibbles);
+      lead = _mm256_or_si256(lead, _mm256_and_si256(in_row, row_lead));
+      trail = _mm256_or_si256(trail, _mm256_and_si256(in_row, row_trail));
     }
     const __m256i first_pairs = _mm256_unpacklo_epi8(lead, trail);   // bytes 0-7 and 16-23
     const __m256i second_pairs = _mm256_unpackhi_epi8(lead, trail);  // bytes 8-15 and 24-31
@@ -438,7 +442,8 @@ constexpr std::array<bool, 128> kContinuesRun = [] {
 // The Base64 characters of the first `units` (1 to 6) of eight UTF-16 units: 16 bits each,
 // high byte first, zero bits after the last; 16 characters are stored, ceil(16 * units / 6) count.
 TEXTCONV_AVX2 inline void StoreBase64OfUnits(__m128i block, unsigned units, char* dst) {
-  const __m128i kept = _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<short>(units)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+  const __m128i kept =
+      _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<short>(units)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
   // Each 32-bit lane gets three bytes of the bit stream (b1 b0 b2 b1), from which the four
   // 6-bit groups are shifted into place by two multiplications.
   const __m128i stream = _mm_shuffle_epi8(_mm_and_si128(block, kept),

@@ -1,9 +1,9 @@
 #pragma once
-// Vector kernels for the encoding and line-break paths. Each converts a leading part of its input, block by
-// block, and stops at the first block it does not take (or when too little is left); it says
-// how far it got and the caller's character-by-character code goes on from there. A kernel
-// therefore never changes a result, it only takes over the easy stretches. Without AVX2 the
-// kernels take nothing.
+// Vector kernels for the encoding and line-break paths. Each converts a leading part of its
+// input, block by block, and stops at the first block it does not take (or when too little is
+// left); it says how far it got and the caller's character-by-character code goes on from
+// there. A kernel therefore never changes a result, it only takes over the easy stretches.
+// Without AVX2 the kernels take nothing.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
