@@ -52,6 +52,19 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Writes a new file piece by piece and has the kernel start putting each piece on disk while
+// the next is copied, so that the sync that follows has less left to wait for.
+bool WriteAllWritingBack(int fd, std::string_view bytes) {
+  constexpr size_t kPiece = size_t{1} << 20;
+  for (off_t offset = 0; bytes.size() > kPiece; offset += kPiece) {
+    if (!WriteAll(fd, bytes.substr(0, kPiece))) return false;
+    // Advice only: where it fails, the sync does all the work.
+    ::sync_file_range(fd, offset, kPiece, SYNC_FILE_RANGE_WRITE);
+    bytes.remove_prefix(kPiece);
+  }
+  return WriteAll(fd, bytes);
+}
+
 // stat() of an existing path; false with errno ENOENT when there is none.
 bool StatPath(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info) == 0; }
 
@@ -204,7 +217,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
   TTemporaryFile temp(path);
   if (!temp.created()) return false;
   if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return false;
-  if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
+  if (!WriteAllWritingBack(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
   if (::rename(temp.path().c_str(), path.c_str()) != 0) return false;
   temp.Keep();
   return true;
