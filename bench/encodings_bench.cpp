@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string_view>
 #include <random>
 #include <stdexcept>
@@ -154,6 +156,30 @@ void RunIconv(benchmark::State& state, const Path& path) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
 }
 
+// The physical limit beside each path: copying its input bytes into a fresh buffer, as a
+// conversion that allocates its result must, and into a buffer that is reused.
+void RunMemcpyFresh(benchmark::State& state, const Path& path) {
+  const std::string& input = InputOf(path);
+  for (auto _ : state) {
+    const std::unique_ptr<char[]> copy(new char[input.size()]);
+    std::memcpy(copy.get(), input.data(), input.size());
+    benchmark::DoNotOptimize(copy.get());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
+void RunMemcpyReused(benchmark::State& state, const Path& path) {
+  const std::string& input = InputOf(path);
+  std::vector<char> copy(input.size());
+  for (auto _ : state) {
+    std::memcpy(copy.data(), input.data(), input.size());
+    benchmark::DoNotOptimize(copy.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * input.size()));
+}
+
 // Each text to detect in a file of its own, in one folder removed at exit.
 const std::string& FileHolding(const std::string* text) {
   static TempFolder folder;
@@ -177,6 +203,10 @@ void RegisterAll() {
         ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("iconv/" + path.name).c_str(), RunIconv, path)->Iterations(2)->Repetitions(3)
         ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("memcpy fresh/" + path.name).c_str(), RunMemcpyFresh, path)->Iterations(4)
+        ->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("memcpy reused/" + path.name).c_str(), RunMemcpyReused, path)->Iterations(4)
+        ->Repetitions(3)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("detect/utf-8", RunDetection, &MultilingualText(), cpUtf8)->Iterations(10)
       ->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
@@ -201,16 +231,25 @@ int main(int argc, char** argv) {
     return it == results.end() || !it->first.starts_with(name + "/") ? 0.0 : it->second.bytes_per_second;
   };
   double min_speedup = 1e9;
+  // Our time over the fresh copy's time of the same input: how far the path is from the limit.
+  double most_over_memcpy = 0;
+  std::string furthest_path;
   for (const Path& path : Paths()) {
     const double ours = throughput("ours/" + path.name);
     const double theirs = throughput("iconv/" + path.name);
+    const double fresh_copy = throughput("memcpy fresh/" + path.name);
+    const double reused_copy = throughput("memcpy reused/" + path.name);
     const double speedup = theirs > 0 ? ours / theirs : 0;
     min_speedup = std::min(min_speedup, speedup);
+    const double over_memcpy = ours > 0 ? fresh_copy / ours : 0;
+    if (over_memcpy > most_over_memcpy) most_over_memcpy = over_memcpy, furthest_path = path.name;
     PrintSummaryLine(path.name + ": " + Formatted("%.0f MB/s", ours / 1e6) + Formatted(", iconv %.0f MB/s", theirs / 1e6) +
-                     Formatted(", speedup %.2f", speedup));
+                     Formatted(", speedup %.2f", speedup) + Formatted(", memcpy fresh %.0f MB/s", fresh_copy / 1e6) +
+                     Formatted(", reused %.0f MB/s", reused_copy / 1e6));
   }
   PrintSummaryLine(Formatted("ascii detection GB/s: %.2f", throughput("detect/ascii") / 1e9));
   PrintSummaryLine(Formatted("utf8 detection GB/s: %.2f", throughput("detect/utf-8") / 1e9));
   PrintSummaryLine(Formatted("min speedup vs iconv: %.2f", min_speedup));
+  PrintSummaryLine(Formatted("slowest path vs memcpy: %.2f", most_over_memcpy) + " (" + furthest_path + ")");
   return 0;
 }

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/string_fill.h"
+
 namespace {
 
 TFileOpenHook g_open_hook;
@@ -48,6 +50,19 @@ bool WriteAll(int fd, std::string_view bytes) {
     bytes.remove_prefix(static_cast<size_t>(put));
   }
   return true;
+}
+
+// Writes a new file piece by piece and has the kernel start putting each piece on disk while
+// the next is copied, so that the sync that follows has less left to wait for.
+bool WriteAllWritingBack(int fd, std::string_view bytes) {
+  constexpr size_t kPiece = size_t{1} << 20;
+  for (off_t offset = 0; bytes.size() > kPiece; offset += kPiece) {
+    if (!WriteAll(fd, bytes.substr(0, kPiece))) return false;
+    // Advice only: where it fails, the sync does all the work.
+    ::sync_file_range(fd, offset, kPiece, SYNC_FILE_RANGE_WRITE);
+    bytes.remove_prefix(kPiece);
+  }
+  return WriteAll(fd, bytes);
 }
 
 // stat() of an existing path; false with errno ENOENT when there is none.
@@ -166,16 +181,16 @@ TInputFile::TInputFile(const std::string& path)
 TInputFile::~TInputFile() { ::close(fd_); }
 
 void TInputFile::ReadInto(std::string& out, size_t count) {
-  const size_t start = out.size();
-  out.resize(start + count);
-  size_t filled = 0;
-  while (filled < count) {
-    const size_t got = ReadSome(fd_, out.data() + start + filled, count - filled, path_);
-    if (got == 0) break;
-    filled += got;
-  }
-  out.resize(start + filled);
-  position_ += filled;
+  AppendFilled(out, count, [&](char* data) {
+    size_t filled = 0;
+    while (filled < count) {
+      const size_t got = ReadSome(fd_, data + filled, count - filled, path_);
+      if (got == 0) break;
+      filled += got;
+    }
+    position_ += filled;
+    return filled;
+  });
 }
 
 void TInputFile::ReadRestInto(std::string& out) {
@@ -191,10 +206,15 @@ void TInputFile::ReadRestInto(std::string& out) {
 }
 
 std::string ReadWholeFile(const std::string& path) {
-  TInputFile file(path);
   std::string bytes;
-  file.ReadRestInto(bytes);
+  ReadWholeFileInto(path, bytes);
   return bytes;
+}
+
+void ReadWholeFileInto(const std::string& path, std::string& bytes) {
+  TInputFile file(path);
+  bytes.clear();
+  file.ReadRestInto(bytes);
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
@@ -204,7 +224,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
   TTemporaryFile temp(path);
   if (!temp.created()) return false;
   if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return false;
-  if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
+  if (!WriteAllWritingBack(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
   if (::rename(temp.path().c_str(), path.c_str()) != 0) return false;
   temp.Keep();
   return true;

@@ -50,6 +50,8 @@ class TInputFile {
 
 // The whole file, whatever its size; throws EFileOpenError when it cannot be opened.
 std::string ReadWholeFile(const std::string& path);
+// The same into `bytes`, whose buffer is reused when it is large enough.
+void ReadWholeFileInto(const std::string& path, std::string& bytes);
 
 // Writes the bytes into a temporary file in the target's folder and renames it over the
 // target, keeping an existing target's permissions. False, with the old file untouched and

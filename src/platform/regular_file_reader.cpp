@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+#include "platform/string_fill.h"
+
 namespace {
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
@@ -46,20 +48,19 @@ TRegularFileReader::~TRegularFileReader() {
 
 bool TRegularFileReader::ReadInto(std::string& out, size_t count) {
   if (state_ != TRegularFileState::Open) return false;
-  const size_t start = out.size();
-  out.resize(start + count);
-  size_t filled = 0;
-  while (filled < count) {
-    const ssize_t got = ::read(fd_, out.data() + start + filled, count - filled);
-    if (got == 0) break;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      out.resize(start);
-      state_ = TRegularFileState::Unreadable;
-      return false;
+  AppendFilled(out, count, [&](char* data) {
+    size_t filled = 0;
+    while (filled < count) {
+      const ssize_t got = ::read(fd_, data + filled, count - filled);
+      if (got == 0) break;
+      if (got < 0) {
+        if (errno == EINTR) continue;
+        state_ = TRegularFileState::Unreadable;
+        return size_t{0};
+      }
+      filled += static_cast<size_t>(got);
     }
-    filled += static_cast<size_t>(got);
-  }
-  out.resize(start + filled);
-  return true;
+    return filled;
+  });
+  return state_ == TRegularFileState::Open;
 }

@@ -97,32 +97,6 @@ void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst) {
   for (; i < count; ++i) dst[i] = static_cast<unsigned char>(src[i]);
 }
 
-namespace {
-
-inline __m128i UnitsEqual(__m128i units, short value) { return _mm_cmpeq_epi16(units, _mm_set1_epi16(value)); }
-
-// Signed compares: units from 0x8000 up count as below 0x20 and so are never direct.
-inline bool EightUtf7DirectUnits(__m128i units) {
-  const __m128i printable = _mm_andnot_si128(
-      _mm_or_si128(UnitsEqual(units, '+'), UnitsEqual(units, '\\')),
-      _mm_and_si128(_mm_cmpgt_epi16(units, _mm_set1_epi16(0x1F)), _mm_cmplt_epi16(units, _mm_set1_epi16('~'))));
-  const __m128i white_space = _mm_or_si128(_mm_or_si128(UnitsEqual(units, '\t'), UnitsEqual(units, '\n')),
-                                           UnitsEqual(units, '\r'));
-  return _mm_movemask_epi8(_mm_or_si128(printable, white_space)) == 0xFFFF;
-}
-
-}  // namespace
-
-size_t CopyUtf7DirectUnits(const char16_t* src, size_t units, char* dst) {
-  size_t i = 0;
-  for (; units - i >= 8; i += 8) {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
-    if (!EightUtf7DirectUnits(block)) break;
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(dst + i), _mm_packus_epi16(block, block));
-  }
-  return i;
-}
-
 #else
 
 TVectorProgress Utf8SizeOfUtf16Blocks(const char*, size_t, bool) { return {0, 0}; }
@@ -140,8 +114,6 @@ TUtf8CharacterCount CountUtf8Characters(const char* text, size_t size) {
 void WidenBytesToUtf16(const char* src, size_t count, char16_t* dst) {
   for (size_t i = 0; i < count; ++i) dst[i] = static_cast<unsigned char>(src[i]);
 }
-
-size_t CopyUtf7DirectUnits(const char16_t*, size_t, char*) { return 0; }
 
 #endif
 
@@ -352,23 +324,279 @@ TEXTCONV_AVX2 TVectorProgress UnitsToUtf8(const char* src, size_t units, char* d
   return {read, static_cast<size_t>(out - dst)};
 }
 
-TEXTCONV_AVX2 TVectorProgress SingleByteSizeBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
-  const __m256i rows = _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(three_byte.rows)));
+// Which of 32 bytes take three UTF-8 bytes, one bit each.
+TEXTCONV_AVX2 inline unsigned ThreeByteForms(__m256i bytes, __m256i rows) {
   const __m256i bit_of_high_nibble = _mm256_setr_epi8(0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128, 0, 0, 0, 0,
                                                       0, 0, 0, 0, 1, 2, 4, 8, 16, 32, 64, -128);
   const __m256i low_nibbles = _mm256_set1_epi8(0x0F);
+  const __m256i row = _mm256_shuffle_epi8(rows, _mm256_and_si256(bytes, low_nibbles));
+  const __m256i high_nibbles = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles);
+  const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, high_nibbles);
+  const __m256i not_three = _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256());
+  return ~static_cast<unsigned>(_mm256_movemask_epi8(not_three));
+}
+
+TEXTCONV_AVX2 inline __m256i LoadThreeByteRows(const TThreeByteForms& three_byte) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(three_byte.rows)));
+}
+
+TEXTCONV_AVX2 TVectorProgress SingleByteSizeBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
+  const __m256i rows = LoadThreeByteRows(three_byte);
   size_t read = 0;
   size_t written = 0;
   for (; size - read >= 32; read += 32) {
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read));
     const unsigned high = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
-    const __m256i row = _mm256_shuffle_epi8(rows, _mm256_and_si256(bytes, low_nibbles));
-    const __m256i bit = _mm256_shuffle_epi8(bit_of_high_nibble, _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibbles));
-    const __m256i not_three = _mm256_cmpeq_epi8(_mm256_and_si256(row, bit), _mm256_setzero_si256());
-    const unsigned three = ~static_cast<unsigned>(_mm256_movemask_epi8(not_three));
-    written += 32 + _mm_popcnt_u32(high) + _mm_popcnt_u32(three);
+    written += 32 + _mm_popcnt_u32(high) + _mm_popcnt_u32(ThreeByteForms(bytes, rows));
   }
   return {read, written};
+}
+
+// The UTF-8 bytes of eight single-byte characters: one for each byte below 0x80, two for
+// each above, gathered to the front of each pair of lanes.
+constexpr TGatherTable kLeadTrailPacking =
+    MakeGatherTable(2, [](unsigned high_bytes, unsigned lane) { return 1 + (high_bytes >> lane & 1); });
+
+TEXTCONV_AVX2 inline __m256i LoadRow(const uint8_t (&row)[16]) {
+  return _mm256_broadcastsi128_si256(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row)));
+}
+
+// Stores the packed UTF-8 bytes of eight characters (their lead and trail bytes interleaved)
+// and gives how many there are.
+TEXTCONV_AVX2 inline size_t StorePackedPairs(__m128i pairs, unsigned high_bytes, char* dst) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst),
+                   _mm_shuffle_epi8(pairs, LoadPattern(kLeadTrailPacking.shuffle[high_bytes])));
+  return kLeadTrailPacking.length[high_bytes];
+}
+
+TEXTCONV_AVX2 TVectorProgress SingleByteToUtf8Blocks(const char* src, size_t size, char* dst,
+                                                      const TTwoByteForms& forms, const TThreeByteForms& three_byte) {
+  const __m256i rows = LoadThreeByteRows(three_byte);
+  const __m256i low_nibble_mask = _mm256_set1_epi8(0x0F);
+  size_t read = 0;
+  char* out = dst;
+  for (; size - read >= 32; read += 32) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read));
+    const unsigned high = static_cast<unsigned>(_mm256_movemask_epi8(bytes));
+    if (high == 0) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(out), bytes);
+      out += 32;
+      continue;
+    }
+    if (ThreeByteForms(bytes, rows) != 0) break;
+    // A byte below 0x80 is its own lead byte; the others are looked up by their high nibble.
+    const __m256i low_nibbles = _mm256_and_si256(bytes, low_nibble_mask);
+    const __m256i high_nibbles = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), low_nibble_mask);
+    __m256i lead = _mm256_andnot_si256(_mm256_cmpgt_epi8(_mm256_setzero_si256(), bytes), bytes);
+    __m256i trail = _mm256_setzero_si256();
+    for (int row = 0; row < 8; ++row) {
+      const __m256i in_row = _mm256_cmpeq_epi8(high_nibbles, _mm256_set1_epi8(static_cast<char>(8 + row)));
+      const __m256i row_lead = _mm256_shuffle_epi8(LoadRow(forms.lead[row]), low_nibbles);
+      const __m256i row_trail = _mm256_shuffle_epi8(LoadRow(forms.trail[row]), low_nibbles);
+      lead = _mm256_or_si256(lead, _mm256_and_si256(in_row, row_lead));
+      trail = _mm256_or_si256(trail, _mm256_and_si256(in_row, row_trail));
+    }
+    const __m256i first_pairs = _mm256_unpacklo_epi8(lead, trail);   // bytes 0-7 and 16-23
+    const __m256i second_pairs = _mm256_unpackhi_epi8(lead, trail);  // bytes 8-15 and 24-31
+    out += StorePackedPairs(_mm256_castsi256_si128(first_pairs), high & 0xFF, out);
+    out += StorePackedPairs(_mm256_castsi256_si128(second_pairs), high >> 8 & 0xFF, out);
+    out += StorePackedPairs(_mm256_extracti128_si256(first_pairs, 1), high >> 16 & 0xFF, out);
+    out += StorePackedPairs(_mm256_extracti128_si256(second_pairs, 1), high >> 24, out);
+  }
+  return {read, static_cast<size_t>(out - dst)};
+}
+
+// UTF-7 with the optional direct characters. Units written as themselves are printable ASCII
+// but "+", "\\" and "~", and tab, CR and LF; every other unit is shifted into a Base64 run.
+TEXTCONV_AVX2 inline __m256i UnitsEqual(__m256i units, short value) {
+  return _mm256_cmpeq_epi16(units, _mm256_set1_epi16(value));
+}
+
+// One bit per unit of sixteen, set where the unit is shifted. Signed compares: units from
+// 0x8000 up count as below 0x20.
+TEXTCONV_AVX2 inline unsigned Utf7ShiftedUnits(__m256i units) {
+  const __m256i printable = _mm256_andnot_si256(
+      _mm256_or_si256(UnitsEqual(units, '+'), UnitsEqual(units, '\\')),
+      _mm256_and_si256(_mm256_cmpgt_epi16(units, _mm256_set1_epi16(0x1F)),
+                       _mm256_cmpgt_epi16(_mm256_set1_epi16('~'), units)));
+  const __m256i white_space =
+      _mm256_or_si256(_mm256_or_si256(UnitsEqual(units, '\t'), UnitsEqual(units, '\n')), UnitsEqual(units, '\r'));
+  const __m256i direct = _mm256_or_si256(printable, white_space);
+  const __m256i packed = _mm256_permute4x64_epi64(_mm256_packs_epi16(direct, _mm256_setzero_si256()), 0b1000);
+  return ~static_cast<unsigned>(_mm256_movemask_epi8(packed)) & 0xFFFF;
+}
+
+TEXTCONV_AVX2 inline __m256i LoadSixteenUnits(const char16_t* src) {
+  return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+}
+
+// The ASCII characters that a run would take in after it: its Base64 digits and "-".
+constexpr std::array<bool, 128> kContinuesRun = [] {
+  std::array<bool, 128> table{};
+  for (unsigned c = 0; c < 128; ++c)
+    table[c] = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/' ||
+               c == '-';
+  return table;
+}();
+
+// The Base64 characters of the first `units` (1 to 6) of eight UTF-16 units: 16 bits each,
+// high byte first, zero bits after the last; 16 characters are stored, ceil(16 * units / 6) count.
+TEXTCONV_AVX2 inline void StoreBase64OfUnits(__m128i block, unsigned units, char* dst) {
+  const __m128i kept =
+      _mm_cmpgt_epi16(_mm_set1_epi16(static_cast<short>(units)), _mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7));
+  // Each 32-bit lane gets three bytes of the bit stream (b1 b0 b2 b1), from which the four
+  // 6-bit groups are shifted into place by two multiplications.
+  const __m128i stream = _mm_shuffle_epi8(_mm_and_si128(block, kept),
+                                          _mm_setr_epi8(0, 1, 3, 0, 5, 2, 4, 5, 6, 7, 9, 6, 11, 8, 10, 11));
+  const __m128i high = _mm_mulhi_epu16(_mm_and_si128(stream, _mm_set1_epi32(0x0FC0FC00)), _mm_set1_epi32(0x04000040));
+  const __m128i low = _mm_mullo_epi16(_mm_and_si128(stream, _mm_set1_epi32(0x003F03F0)), _mm_set1_epi32(0x01000010));
+  const __m128i values = _mm_or_si128(high, low);
+  // 0-25 pick the offset of "A", 26-51 that of "a", 52-61 that of "0", 62 "+", 63 "/".
+  __m128i row = _mm_subs_epu8(values, _mm_set1_epi8(51));
+  row = _mm_or_si128(row, _mm_and_si128(_mm_cmpgt_epi8(_mm_set1_epi8(26), values), _mm_set1_epi8(13)));
+  const __m128i offsets = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                        '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), _mm_add_epi8(values, _mm_shuffle_epi8(offsets, row)));
+}
+
+TEXTCONV_AVX2 TVectorProgress EncodeUtf7Blocks(const char16_t* src, size_t units, char* dst, size_t room,
+                                                bool always_terminate) {
+  size_t read = 0;
+  size_t written = 0;
+  while (units - read >= 16 && room - written >= 16) {
+    const __m256i block = LoadSixteenUnits(src + read);
+    const unsigned shifted = Utf7ShiftedUnits(block);
+    const __m256i bytes = _mm256_permute4x64_epi64(_mm256_packus_epi16(block, block), 0b1000);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + written), _mm256_castsi256_si128(bytes));
+    const unsigned direct = _tzcnt_u32(shifted | 0x10000);
+    read += direct;
+    written += direct;
+    if (shifted == 0) continue;
+    if (src[read] == '+') {  // a lone "+" is written "+-"
+      if (room - written < 2) break;
+      dst[written++] = '+';
+      dst[written++] = '-';
+      ++read;
+      continue;
+    }
+    // A run is taken whole or not at all: its end, the unit after it and every block that
+    // holds a part of it must be in reach.
+    unsigned length = _tzcnt_u32(~(shifted >> direct));
+    size_t end = read + length;
+    for (unsigned left_in_block = 16 - direct; length == left_in_block; left_in_block = 16) {
+      if (units - end < 16) return {read, written};
+      length = _tzcnt_u32(~Utf7ShiftedUnits(LoadSixteenUnits(src + end)));
+      end += length;
+    }
+    const size_t run = end - read;
+    const size_t blocks = (run + 5) / 6;
+    if (units - read < 6 * (blocks - 1) + 8 || room - written < 16 * blocks + 2) return {read, written};
+    char* out = dst + written;
+    *out++ = '+';
+    for (size_t k = 0; k < blocks; ++k)
+      StoreBase64OfUnits(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + read + 6 * k)),
+                         static_cast<unsigned>(std::min<size_t>(6, run - 6 * k)), out + 16 * k);
+    out += (16 * run + 5) / 6;
+    // A following Base64 character or "-" would be read as part of the run; the unit after
+    // a run is a direct one, so ASCII.
+    *out = '-';
+    out += always_terminate || kContinuesRun[src[end]];
+    read = end;
+    written = static_cast<size_t>(out - dst);
+  }
+  return {read, written};
+}
+
+// The 6-bit values of sixteen UTF-7 Base64 characters (0 for the characters that are none),
+// and a bit per character that is one. Nibble tables: each low nibble names the rows (high
+// nibbles) in which it is no digit.
+TEXTCONV_AVX2 inline __m128i Base64Values(__m128i chars, unsigned& digits) {
+  const __m128i low_nibbles = _mm_and_si128(chars, _mm_set1_epi8(0x0F));
+  const __m128i high_nibbles = _mm_and_si128(_mm_srli_epi32(chars, 4), _mm_set1_epi8(0x0F));
+  const __m128i not_in_rows = _mm_shuffle_epi8(
+      _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A),
+      low_nibbles);
+  const __m128i row = _mm_shuffle_epi8(
+      _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10),
+      high_nibbles);
+  const __m128i is_digit = _mm_cmpeq_epi8(_mm_and_si128(not_in_rows, row), _mm_setzero_si128());
+  digits = static_cast<unsigned>(_mm_movemask_epi8(is_digit));
+  // The offset from character to value by row; "/" shares its row with "+" and takes the one before.
+  const __m128i offsets = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  const __m128i slashes = _mm_cmpeq_epi8(chars, _mm_set1_epi8('/'));
+  // Other characters would give values that carry into their neighbours' bits.
+  return _mm_and_si128(is_digit, _mm_add_epi8(chars, _mm_shuffle_epi8(offsets, _mm_add_epi8(high_nibbles, slashes))));
+}
+
+// The six UTF-16 units (host order) that sixteen 6-bit values make, in the low 12 bytes.
+TEXTCONV_AVX2 inline __m128i UnitsOfBase64Values(__m128i values) {
+  const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));    // 12 bits a 16-bit lane
+  const __m128i triples = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));     // 24 bits a 32-bit lane
+  return _mm_shuffle_epi8(triples, _mm_setr_epi8(1, 2, 6, 0, 4, 5, 9, 10, 14, 8, 12, 13, -1, -1, -1, -1));
+}
+
+TEXTCONV_AVX2 TVectorProgress DecodeUtf7Blocks(const char* src, size_t size, char16_t* dst, size_t room) {
+  size_t read = 0;
+  size_t written = 0;
+  while (size - read >= 16 && room - written >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + read));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + written), _mm_unpacklo_epi8(bytes, _mm_setzero_si128()));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + written + 8), _mm_unpackhi_epi8(bytes, _mm_setzero_si128()));
+    const unsigned plus = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('+'))));
+    const unsigned direct = _tzcnt_u32(plus | 0x10000);
+    read += direct;
+    written += direct;
+    if (plus == 0) continue;
+    // The run behind the "+", sixteen digits (six units) at a time; it is taken only once its
+    // end is in reach.
+    size_t digit = read + 1;
+    size_t units = written;
+    for (unsigned length = 16; length == 16;) {
+      if (size - digit < 16 || room - units < 8) return {read, written};
+      unsigned digits;
+      const __m128i values = Base64Values(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src + digit)), digits);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + units), UnitsOfBase64Values(values));
+      length = _tzcnt_u32(~digits & 0x1FFFF);
+      digit += length;
+      units += 6 * length / 16;  // bits left over are padding
+    }
+    // "-" closes the run; right after the "+" it stands for "+".
+    if (src[digit] == '-') {
+      if (digit == read + 1) dst[units++] = '+';
+      ++digit;
+    }
+    read = digit;
+    written = units;
+  }
+  return {read, written};
+}
+
+TEXTCONV_AVX2 inline void Store32(char* dst, const char* src) {
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src)));
+}
+
+// Blocks of 32 bytes; each stretch between dropped CRs is copied as a whole block whose tail
+// the next stretch overwrites, so reads run 32 bytes past the block.
+TEXTCONV_AVX2 TVectorProgress DropCrBeforeLfBlocks(const char* src, size_t size, char* dst) {
+  const __m256i cr = _mm256_set1_epi8('\r');
+  const __m256i lf = _mm256_set1_epi8('\n');
+  size_t read = 0;
+  char* out = dst;
+  for (; size - read >= 64; read += 32) {
+    const __m256i crs = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read)), cr);
+    const __m256i lfs = _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + read + 1)), lf);
+    unsigned dropped = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(crs, lfs)));
+    size_t stretch = read;
+    for (; dropped != 0; dropped &= dropped - 1) {
+      const size_t at = read + _tzcnt_u32(dropped);
+      Store32(out, src + stretch);
+      out += at - stretch;
+      stretch = at + 1;
+    }
+    Store32(out, src + stretch);
+    out += read + 32 - stretch;
+  }
+  return {read, static_cast<size_t>(out - dst)};
 }
 
 bool HasAvx2() {
@@ -395,9 +623,30 @@ TVectorProgress Utf16ToUtf8Vector(const char* src, size_t units, char* dst, bool
                     : UnitsToUtf8<2, Utf8OfEightUtf16Units<false>>(src, units, dst);
 }
 
+TVectorProgress SingleByteToUtf8Vector(const char* src, size_t size, char* dst, const TTwoByteForms& forms,
+                                       const TThreeByteForms& three_byte) {
+  if (!HasAvx2()) return {0, 0};
+  return SingleByteToUtf8Blocks(src, size, dst, forms, three_byte);
+}
+
 TVectorProgress Utf8SizeOfSingleByteBlocks(const char* src, size_t size, const TThreeByteForms& three_byte) {
   if (!HasAvx2()) return {0, 0};
   return SingleByteSizeBlocks(src, size, three_byte);
+}
+
+TVectorProgress EncodeUtf7Vector(const char16_t* src, size_t units, char* dst, size_t room, bool always_terminate) {
+  if (!HasAvx2()) return {0, 0};
+  return EncodeUtf7Blocks(src, units, dst, room, always_terminate);
+}
+
+TVectorProgress DecodeUtf7Vector(const char* src, size_t size, char16_t* dst, size_t room) {
+  if (!HasAvx2()) return {0, 0};
+  return DecodeUtf7Blocks(src, size, dst, room);
+}
+
+TVectorProgress DropCrBeforeLfVector(const char* src, size_t size, char* dst) {
+  if (!HasAvx2()) return {0, 0};
+  return DropCrBeforeLfBlocks(src, size, dst);
 }
 
 TVectorProgress Utf32ToUtf8Vector(const char* src, size_t units, char* dst, bool big_endian) {
@@ -413,5 +662,11 @@ TVectorProgress ValidUtf8ToUtf32Vector(const char*, size_t, char*, bool) { retur
 TVectorProgress Utf16ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf32ToUtf8Vector(const char*, size_t, char*, bool) { return {0, 0}; }
 TVectorProgress Utf8SizeOfSingleByteBlocks(const char*, size_t, const TThreeByteForms&) { return {0, 0}; }
+TVectorProgress SingleByteToUtf8Vector(const char*, size_t, char*, const TTwoByteForms&, const TThreeByteForms&) {
+  return {0, 0};
+}
+TVectorProgress DropCrBeforeLfVector(const char*, size_t, char*) { return {0, 0}; }
+TVectorProgress EncodeUtf7Vector(const char16_t*, size_t, char*, size_t, bool) { return {0, 0}; }
+TVectorProgress DecodeUtf7Vector(const char*, size_t, char16_t*, size_t) { return {0, 0}; }
 
 #endif

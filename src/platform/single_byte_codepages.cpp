@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -173,6 +174,19 @@ constexpr TThreeByteForms MakeThreeByteForms(const TUtf8Forms& forms) {
   return three_byte;
 }
 
+constexpr TTwoByteForms MakeTwoByteForms(const TUtf8Forms& forms) {
+  TTwoByteForms two_byte{};
+  for (size_t b = 0x80; b < 256; ++b) {
+    two_byte.lead[(b >> 4) - 8][b & 0xF] = static_cast<uint8_t>(forms.bytes[b][0]);
+    two_byte.trail[(b >> 4) - 8][b & 0xF] = static_cast<uint8_t>(forms.bytes[b][1]);
+  }
+  return two_byte;
+}
+
+constexpr std::array<TTwoByteForms, kCodePageCount> kTwoByteForms = {
+    MakeTwoByteForms(kUtf8Forms[0]), MakeTwoByteForms(kUtf8Forms[1]), MakeTwoByteForms(kUtf8Forms[2]),
+    MakeTwoByteForms(kUtf8Forms[3]), MakeTwoByteForms(kUtf8Forms[4]), MakeTwoByteForms(kUtf8Forms[5])};
+
 constexpr std::array<TThreeByteForms, kCodePageCount> kThreeByteForms = {
     MakeThreeByteForms(kUtf8Forms[0]), MakeThreeByteForms(kUtf8Forms[1]), MakeThreeByteForms(kUtf8Forms[2]),
     MakeThreeByteForms(kUtf8Forms[3]), MakeThreeByteForms(kUtf8Forms[4]), MakeThreeByteForms(kUtf8Forms[5])};
@@ -249,24 +263,34 @@ char32_t SingleByteCodePoint(TSingleByteCodePage code_page, unsigned char byte) 
 }
 
 std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes) {
+  std::string text;
+  SingleByteToUtf8(code_page, bytes, text);
+  return text;
+}
+
+void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text) {
   // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
-  if (IsAsciiText(bytes)) return std::string(bytes);
-  const TUtf8Forms& forms = kUtf8Forms[IndexOf(code_page)];
-  const size_t size = Utf8SizeOf(IndexOf(code_page), bytes);
-  std::string out(size + 3, '\0');  // room for the last padded copy
-  char* dst = out.data();
-  size_t i = 0;
-  for (; bytes.size() - i >= kBlock; i += kBlock) {
-    if (SixteenAsciiBytes(bytes.data() + i)) {
-      std::memcpy(dst, bytes.data() + i, kBlock);
-      dst += kBlock;
-    } else {
-      dst = PutUtf8Forms(forms, bytes.data() + i, kBlock, dst);
+  if (IsAsciiText(bytes)) return AssignBytes(text, bytes);
+  const size_t index = IndexOf(code_page);
+  const TUtf8Forms& forms = kUtf8Forms[index];
+  const size_t size = Utf8SizeOf(index, bytes);
+  // The slack takes whole blocks and padded copies.
+  FillString(text, size + kVectorSlack, [&](char* dst) {
+    for (size_t i = 0; i < bytes.size();) {
+      const TVectorProgress done =
+          SingleByteToUtf8Vector(bytes.data() + i, bytes.size() - i, dst, kTwoByteForms[index], kThreeByteForms[index]);
+      i += done.read;
+      dst += done.written;
+      // The block where the kernel stopped: one with a character of three bytes, or the last.
+      const size_t block = std::min(kBlock, bytes.size() - i);
+      if (block == kBlock && SixteenAsciiBytes(bytes.data() + i))
+        dst = static_cast<char*>(std::memcpy(dst, bytes.data() + i, kBlock)) + kBlock;
+      else
+        dst = PutUtf8Forms(forms, bytes.data() + i, block, dst);
+      i += block;
     }
-  }
-  PutUtf8Forms(forms, bytes.data() + i, bytes.size() - i, dst);
-  out.resize(size);
-  return out;
+    return size;
+  });
 }
 
 namespace {
@@ -291,24 +315,31 @@ char* PutBytesOfValidUtf8Piece(const TReverseTable& reverse, std::string_view pi
 }  // namespace
 
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text) {
-  if (IsAsciiText(text)) return std::string(text);
+  std::string bytes;
+  Utf8ToSingleByte(code_page, text, bytes);
+  return bytes;
+}
+
+void Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text, std::string& bytes) {
+  if (IsAsciiText(text)) return AssignBytes(bytes, text);
   const TReverseTable& reverse = ReverseTableOf(code_page);
-  std::string out(text.size(), '\0');  // never longer than the UTF-8 text
-  char* dst = out.data();
   const bool valid = IsValidUtf8(text);
-  size_t i = 0;
-  const size_t n = text.size();
-  while (i < n) {
-    if (valid) {
-      dst = PutBytesOfValidUtf8Piece(reverse, text.substr(i, kPieceBytes), i, dst);
-      if (i == n) break;
+  // Never longer than the UTF-8 text.
+  FillString(bytes, text.size(), [&](char* const out) {
+    char* dst = out;
+    size_t i = 0;
+    const size_t n = text.size();
+    while (i < n) {
+      if (valid) {
+        dst = PutBytesOfValidUtf8Piece(reverse, text.substr(i, kPieceBytes), i, dst);
+        if (i == n) break;
+      }
+      if (static_cast<unsigned char>(text[i]) < 0x80) {
+        *dst++ = text[i++];
+        continue;
+      }
+      *dst++ = ByteOrQuestionMark(ByteOfNextCharacter(reverse, text, i));
     }
-    if (static_cast<unsigned char>(text[i]) < 0x80) {
-      *dst++ = text[i++];
-      continue;
-    }
-    *dst++ = ByteOrQuestionMark(ByteOfNextCharacter(reverse, text, i));
-  }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+    return static_cast<size_t>(dst - out);
+  });
 }

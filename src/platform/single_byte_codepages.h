@@ -10,6 +10,10 @@ enum class TSingleByteCodePage { Iso8859_1, Iso8859_2, Windows1250, Windows1251,
 char32_t SingleByteCodePoint(TSingleByteCodePage code_page, unsigned char byte);
 
 std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes);
+// The same into `text`, whose buffer is reused when it is large enough.
+void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text);
 
 // A character the code page lacks, or a malformed UTF-8 sequence, becomes one "?".
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text);
+// The same into `bytes`, whose buffer is reused when it is large enough.
+void Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text, std::string& bytes);

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -127,9 +128,8 @@ inline char16_t* PutUtf16(char16_t* dst, char32_t cp) {
 }
 
 // Well-formed text: the vector kernel where it can, the character walk for the rest.
-std::u16string ValidUtf8ToUtf16(std::string_view text) {
-  std::u16string out(text.size() + kVectorSlack / 2, u'\0');
-  char16_t* dst = out.data();
+size_t ValidUtf8ToUtf16(std::string_view text, char16_t* const out) {
+  char16_t* dst = out;
   for (size_t i = 0; i < text.size();) {
     const TVectorProgress done =
         ValidUtf8ToUtf16Vector(text.data() + i, text.size() - i, reinterpret_cast<char*>(dst), kBigEndianHost);
@@ -141,16 +141,11 @@ std::u16string ValidUtf8ToUtf16(std::string_view text) {
     i += d.length;
     dst = PutUtf16(dst, d.code_point);
   }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+  return static_cast<size_t>(dst - out);
 }
 
-}  // namespace
-
-std::u16string Utf8ToUtf16(std::string_view text) {
-  if (IsValidUtf8(text)) return ValidUtf8ToUtf16(text);
-  std::u16string out(text.size(), u'\0');
-  char16_t* dst = out.data();
+size_t MalformedUtf8ToUtf16(std::string_view text, char16_t* const out) {
+  char16_t* dst = out;
   size_t i = 0;
   const size_t n = text.size();
   while (i < n) {
@@ -170,49 +165,70 @@ std::u16string Utf8ToUtf16(std::string_view text) {
     i += d.length;
     dst = PutUtf16(dst, d.code_point);
   }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+  return static_cast<size_t>(dst - out);
+}
+
+}  // namespace
+
+std::u16string Utf8ToUtf16(std::string_view text) {
+  std::u16string units;
+  Utf8ToUtf16(text, units);
+  return units;
+}
+
+void Utf8ToUtf16(std::string_view text, std::u16string& units) {
+  // No character takes more units than bytes; the kernel stores whole blocks.
+  if (IsValidUtf8(text))
+    FillString(units, text.size() + kVectorSlack / 2, [&](char16_t* out) { return ValidUtf8ToUtf16(text, out); });
+  else
+    FillString(units, text.size(), [&](char16_t* out) { return MalformedUtf8ToUtf16(text, out); });
 }
 
 std::string Utf16ToUtf8(std::u16string_view text) {
-  std::string out(text.size() * 3 + kVectorSlack, '\0');
-  char* dst = out.data();
-  const size_t n = text.size();
-  for (size_t i = 0; i < n;) {
-    const TVectorProgress done =
-        Utf16ToUtf8Vector(reinterpret_cast<const char*>(text.data() + i), n - i, dst, kBigEndianHost);
-    i += done.read;
-    dst += done.written;
-    // One character: the kernel stops only before a surrogate or near the end.
-    for (const size_t block_end = std::min(n, i + 1); i < block_end; ++i) {
-      char32_t u = text[i];
-      if (u < 0x80) {
-        *dst++ = static_cast<char>(u);
-        continue;
-      }
-      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
-        u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
-        ++i;
-      } else if (u >= 0xD800 && u <= 0xDFFF) {
-        u = kReplacementChar;
-      }
-      if (u < 0x800) {
-        *dst++ = static_cast<char>(0xC0 | (u >> 6));
-        *dst++ = static_cast<char>(0x80 | (u & 0x3F));
-      } else if (u < 0x10000) {
-        *dst++ = static_cast<char>(0xE0 | (u >> 12));
-        *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        *dst++ = static_cast<char>(0x80 | (u & 0x3F));
-      } else {
-        *dst++ = static_cast<char>(0xF0 | (u >> 18));
-        *dst++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
-        *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
-        *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+  std::string out;
+  AppendUtf16AsUtf8(out, text);
+  return out;
+}
+
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view text) {
+  AppendFilled(out, text.size() * 3 + kVectorSlack, [&](char* const start) {
+    char* dst = start;
+    const size_t n = text.size();
+    for (size_t i = 0; i < n;) {
+      const TVectorProgress done =
+          Utf16ToUtf8Vector(reinterpret_cast<const char*>(text.data() + i), n - i, dst, kBigEndianHost);
+      i += done.read;
+      dst += done.written;
+      // One character: the kernel stops only before a surrogate or near the end.
+      for (const size_t block_end = std::min(n, i + 1); i < block_end; ++i) {
+        char32_t u = text[i];
+        if (u < 0x80) {
+          *dst++ = static_cast<char>(u);
+          continue;
+        }
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < n && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+          u = 0x10000 + ((u - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+          ++i;
+        } else if (u >= 0xD800 && u <= 0xDFFF) {
+          u = kReplacementChar;
+        }
+        if (u < 0x800) {
+          *dst++ = static_cast<char>(0xC0 | (u >> 6));
+          *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else if (u < 0x10000) {
+          *dst++ = static_cast<char>(0xE0 | (u >> 12));
+          *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+        } else {
+          *dst++ = static_cast<char>(0xF0 | (u >> 18));
+          *dst++ = static_cast<char>(0x80 | ((u >> 12) & 0x3F));
+          *dst++ = static_cast<char>(0x80 | ((u >> 6) & 0x3F));
+          *dst++ = static_cast<char>(0x80 | (u & 0x3F));
+        }
       }
     }
-  }
-  out.resize(static_cast<size_t>(dst - out.data()));
-  return out;
+    return static_cast<size_t>(dst - start);
+  });
 }
 
 namespace {
@@ -397,11 +413,12 @@ std::string Utf8Copy(std::string_view text, size_t start, size_t count) {
 bool IsAsciiText(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
-  // Four words a step: the loop's own work, and where its code happens to lie, weigh little
-  // beside the loads.
-  for (; i + 32 <= n; i += 32) {
-    const char* p = text.data() + i;
-    if ((Load8(p) | Load8(p + 8) | Load8(p + 16) | Load8(p + 24)) & kHighBits) return false;
+  // Stretches of 256 bytes, so that a text that is not ASCII is known soon.
+  constexpr size_t kStretch = 256;
+  for (; i + kStretch <= n; i += kStretch) {
+    uint64_t acc = 0;
+    for (size_t k = 0; k < kStretch; k += 8) acc |= Load8(text.data() + i + k);
+    if (acc & kHighBits) return false;
   }
   uint64_t acc = 0;
   for (; i + 8 <= n; i += 8) acc |= Load8(text.data() + i);

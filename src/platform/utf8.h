@@ -31,6 +31,10 @@ std::string UnicodeToUtf8(char32_t code_point);
 // Whole-text conversions.
 std::u16string Utf8ToUtf16(std::string_view text);
 std::string Utf16ToUtf8(std::u16string_view text);
+// Utf8ToUtf16 into `units`, whose buffer is reused when it is large enough.
+void Utf8ToUtf16(std::string_view text, std::u16string& units);
+// Utf16ToUtf8 behind the text already in `out`.
+void AppendUtf16AsUtf8(std::string& out, std::u16string_view text);
 
 // True when the whole text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);

@@ -105,6 +105,17 @@ TEST_F(FileSystem, ReplaceWritesNewFilesAndReplacesOldOnesWhole) {
   EXPECT_EQ(folder_.EntryCount(), 1u);  // no temporary file left
 }
 
+// Large files are written piece by piece; the pieces must join up whole.
+TEST_F(FileSystem, ReplaceWritesLargeFilesWhole) {
+  const std::string path = folder_ / "large.txt";
+  for (const size_t size : {size_t{1} << 20, (size_t{3} << 20) + 5}) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 + i / 4096);
+    ASSERT_TRUE(ReplaceFileContents(path, bytes));
+    EXPECT_EQ(ReadWholeFile(path), bytes) << size;
+  }
+}
+
 TEST_F(FileSystem, ReplaceWorksForTheLongestNames) {
   const std::string path = folder_ / std::string(255, 'n');
   WriteBytes(path, "old");

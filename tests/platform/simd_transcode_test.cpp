@@ -170,4 +170,22 @@ TEST(SimdTranscode, SingleByteCodePagesAgreeWithTheirTablesAroundBlockEdges) {
   }
 }
 
+// Runs of bytes of every kind, long enough for several 32-byte blocks: all bytes, bytes of
+// 0x80 and above only, and mostly ASCII with now and then any byte.
+TEST(SimdTranscode, SingleByteDecodingAgreesWithTheTableOnRandomBytes) {
+  std::mt19937 random(1250);
+  for (TSingleByteCodePage code_page :
+       {TSingleByteCodePage::Iso8859_1, TSingleByteCodePage::Iso8859_2, TSingleByteCodePage::Windows1250,
+        TSingleByteCodePage::Windows1251, TSingleByteCodePage::Windows1252, TSingleByteCodePage::Windows1253}) {
+    for (int round = 0; round < 300; ++round) {
+      std::string bytes(random() % 200, '\0');
+      for (char& b : bytes) {
+        const unsigned any = random() % 256;
+        b = static_cast<char>(round % 3 == 0 ? any : round % 3 == 1 ? 0x80 | any : random() % 40 ? any % 0x80 : any);
+      }
+      ASSERT_EQ(SingleByteToUtf8(code_page, bytes), SingleByteReferenceDecode(code_page, bytes)) << round;
+    }
+  }
+}
+
 }  // namespace

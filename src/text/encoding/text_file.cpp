@@ -10,6 +10,7 @@
 #include "platform/file_system.h"
 #include "platform/simd_transcode.h"
 #include "platform/single_byte_codepages.h"
+#include "platform/string_fill.h"
 #include "platform/utf8.h"
 #include "text/encoding/unmarked_wide_text.h"
 #include "text/encoding/utf7.h"
@@ -98,6 +99,12 @@ TCodePageId CodePageOfFileContent(TInputFile& file, std::string piece) {
 
 TCodePageId WithBomMarker(TCodePageId code_page, bool mark_bom) {
   return mark_bom ? code_page + cpBomMarker : code_page;
+}
+
+void Join(std::string_view prefix, std::string_view text, std::string& out) {
+  FillString(out, prefix.size() + text.size(), [&](char* data) {
+    return prefix.copy(data, prefix.size()) + text.copy(data + prefix.size(), text.size());
+  });
 }
 
 std::string_view WithoutPrefix(std::string_view bytes, std::string_view prefix) {
@@ -198,27 +205,28 @@ size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
 
 // A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
 template <bool kBigEndian>
-std::string Utf16BytesToUtf8(std::string_view bytes) {
+void Utf16BytesToUtf8(std::string_view bytes, std::string& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
   const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
-  std::string text(size + kVectorSlack, '\0');
-  char* dst = text.data();
-  for (size_t i = 0; i < units;) {
-    const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
-    i += done.read;
-    dst += done.written;
-    // One character: the kernel stops only before a surrogate or near the end.
-    if (i < units) dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
-  }
-  text.resize(size);
-  return text;
+  FillString(text, size + kVectorSlack, [&](char* dst) {
+    for (size_t i = 0; i < units;) {
+      const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
+      i += done.read;
+      dst += done.written;
+      // One character: the kernel stops only before a surrogate or near the end.
+      if (i < units) dst += PutUtf8(dst, NextUtf16CodePoint<kBigEndian>(p, units, i));
+    }
+    return size;
+  });
 }
 
-std::string DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian) {
+void DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian, std::string& text) {
   bytes = WithoutPrefix(bytes, bom);
-  if (bytes.size() < 2) return {};
-  return big_endian ? Utf16BytesToUtf8<true>(bytes) : Utf16BytesToUtf8<false>(bytes);
+  if (big_endian)
+    Utf16BytesToUtf8<true>(bytes, text);
+  else
+    Utf16BytesToUtf8<false>(bytes, text);
 }
 
 TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf32(const unsigned char* p, size_t units, bool big_endian,
@@ -241,35 +249,37 @@ const std::string& ReplacementForUtf32() {
 }
 
 template <bool kBigEndian>
-std::string Utf32BytesToUtf8(std::string_view bytes) {
+void Utf32BytesToUtf8(std::string_view bytes, std::string& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
   const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
-  std::string text(size + kVectorSlack, '\0');
-  char* dst = text.data();
-  for (size_t i = 0; i < units;) {
-    const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
-    i += done.read;
-    dst += done.written;
-    // One unit: the kernel stops only before one beyond U+FFFF or a surrogate, or near the end.
-    if (i < units) {
-      const uint32_t value = Utf32UnitAt<kBigEndian>(p, i++);
-      if (IsScalarValue(value)) {
-        dst += PutUtf8(dst, value);
-      } else {
-        std::memcpy(dst, replacement.data(), replacement.size());
-        dst += replacement.size();
+  FillString(text, size + kVectorSlack, [&](char* dst) {
+    for (size_t i = 0; i < units;) {
+      const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
+      i += done.read;
+      dst += done.written;
+      // One unit: the kernel stops only before one beyond U+FFFF or a surrogate, or near the end.
+      if (i < units) {
+        const uint32_t value = Utf32UnitAt<kBigEndian>(p, i++);
+        if (IsScalarValue(value)) {
+          dst += PutUtf8(dst, value);
+        } else {
+          std::memcpy(dst, replacement.data(), replacement.size());
+          dst += replacement.size();
+        }
       }
     }
-  }
-  text.resize(size);
-  return text;
+    return size;
+  });
 }
 
-std::string DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian) {
+void DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian, std::string& text) {
   bytes = WithoutPrefix(bytes, bom);
-  return big_endian ? Utf32BytesToUtf8<true>(bytes) : Utf32BytesToUtf8<false>(bytes);
+  if (big_endian)
+    Utf32BytesToUtf8<true>(bytes, text);
+  else
+    Utf32BytesToUtf8<false>(bytes, text);
 }
 
 std::string DecodeUtf7(std::string_view bytes) {
@@ -348,27 +358,27 @@ inline void PutUtf32Unit(char*& dst, uint32_t value) {
 // Well-formed UTF-8 as `size` bytes of units after the BOM: the vector kernel where it can,
 // emit(dst, code_point) for the rest.
 template <class Kernel, class Emit>
-std::string EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit) {
-  std::string out(bom.size() + size + kVectorSlack, '\0');
-  std::memcpy(out.data(), bom.data(), bom.size());
-  char* dst = out.data() + bom.size();
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const TVectorProgress done = kernel(p, static_cast<size_t>(end - p), dst);
-    p += done.read;
-    dst += done.written;
-    // One character: the kernel stops only before a four-byte one, or near the end.
-    if (p < end) p = EmitCodePointsOfValidUtf8(p, p + 1, [&dst, &emit](uint32_t cp) { emit(dst, cp); });
-  }
-  out.resize(bom.size() + size);
-  return out;
+void EncodeValidUtf8(std::string_view text, std::string_view bom, size_t size, Kernel kernel, Emit emit,
+                     std::string& out) {
+  FillString(out, bom.size() + size + kVectorSlack, [&](char* dst) {
+    dst += bom.copy(dst, bom.size());
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    while (p < end) {
+      const TVectorProgress done = kernel(p, static_cast<size_t>(end - p), dst);
+      p += done.read;
+      dst += done.written;
+      // One character: the kernel stops only before a four-byte one, or near the end.
+      if (p < end) p = EmitCodePointsOfValidUtf8(p, p + 1, [&dst, &emit](uint32_t cp) { emit(dst, cp); });
+    }
+    return bom.size() + size;
+  });
 }
 
 template <bool kBigEndian>
-std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) {
+void EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom, std::string& out) {
   const TUtf8CharacterCount count = CountUtf8Characters(text.data(), text.size());
-  return EncodeValidUtf8(
+  EncodeValidUtf8(
       text, bom, 2 * (count.characters + count.four_byte),
       [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf16Vector(src, size, dst, kBigEndian); },
       [](char*& dst, uint32_t cp) {
@@ -378,21 +388,22 @@ std::string EncodeValidUtf8AsUtf16(std::string_view text, std::string_view bom) 
           PutUtf16Unit<kBigEndian>(dst, 0xD800 + ((cp - 0x10000) >> 10));
           PutUtf16Unit<kBigEndian>(dst, 0xDC00 + ((cp - 0x10000) & 0x3FF));
         }
-      });
+      },
+      out);
 }
 
 template <bool kBigEndian>
-std::string EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom) {
-  return EncodeValidUtf8(
+void EncodeValidUtf8AsUtf32(std::string_view text, std::string_view bom, std::string& out) {
+  EncodeValidUtf8(
       text, bom, 4 * CountUtf8Characters(text.data(), text.size()).characters,
       [](const char* src, size_t size, char* dst) { return ValidUtf8ToUtf32Vector(src, size, dst, kBigEndian); },
-      [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); });
+      [](char*& dst, uint32_t cp) { PutUtf32Unit<kBigEndian>(dst, cp); }, out);
 }
 
 // Malformed text takes the character-by-character way with the decoder's replacements.
 template <bool kBigEndian>
-std::string EncodeMalformedUtf8(std::string_view text, std::string_view bom, bool as_utf32) {
-  std::string out(bom);
+void EncodeMalformedUtf8(std::string_view text, std::string_view bom, bool as_utf32, std::string& out) {
+  out.assign(bom);
   for (size_t i = 0; i < text.size();) {
     const Utf8Decoded decoded = DecodeUtf8Char(text, i);
     i += decoded.length;
@@ -404,35 +415,38 @@ std::string EncodeMalformedUtf8(std::string_view text, std::string_view bom, boo
       for (char16_t u : CodePointToUtf16(decoded.code_point)) PutUtf16Unit<kBigEndian>(dst, u);
     out.append(unit, static_cast<size_t>(dst - unit));
   }
-  return out;
 }
 
 template <bool kBigEndian>
-std::string EncodeUtf16(std::string_view text, std::string_view bom) {
-  if (IsValidUtf8(text)) return EncodeValidUtf8AsUtf16<kBigEndian>(text, bom);
-  return EncodeMalformedUtf8<kBigEndian>(text, bom, false);
+void EncodeUtf16(std::string_view text, std::string_view bom, std::string& out) {
+  if (IsValidUtf8(text))
+    EncodeValidUtf8AsUtf16<kBigEndian>(text, bom, out);
+  else
+    EncodeMalformedUtf8<kBigEndian>(text, bom, false, out);
 }
 
 template <bool kBigEndian>
-std::string EncodeUtf32(std::string_view text, std::string_view bom) {
-  if (IsValidUtf8(text)) return EncodeValidUtf8AsUtf32<kBigEndian>(text, bom);
-  return EncodeMalformedUtf8<kBigEndian>(text, bom, true);
+void EncodeUtf32(std::string_view text, std::string_view bom, std::string& out) {
+  if (IsValidUtf8(text))
+    EncodeValidUtf8AsUtf32<kBigEndian>(text, bom, out);
+  else
+    EncodeMalformedUtf8<kBigEndian>(text, bom, true, out);
 }
 
 std::string EncodeUtf7(std::string_view text, bool with_signature) {
   if (!with_signature) return Utf8ToUtf7(text);
-  return Utf8ToUtf7(std::string(kUtf8Bom).append(text));
+  std::string signed_text;
+  Join(kUtf8Bom, text, signed_text);
+  return Utf8ToUtf7(signed_text);
 }
 
 TEXTCONV_VECTOR_LOOP void MarkNonAscii(char* bytes, size_t size) {
   for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<unsigned char>(bytes[i]) >= 0x80 ? '?' : bytes[i];
 }
 
-std::string EncodeAscii(std::string_view text) {
-  std::string out(text);
-  if (IsAsciiText(text)) return out;
+void EncodeAscii(std::string_view text, std::string& out) {
+  AssignBytes(out, text);
   MarkNonAscii(out.data(), out.size());
-  return out;
 }
 
 bool CreateFolderOf(const std::string& file_name) {
@@ -470,21 +484,27 @@ void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom)
   code_page = has_bom ? detected - cpBomMarker : detected;
 }
 
-std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
+void DecodeTextInto(std::string_view bytes, TCodePageId code_page, std::string& text) {
   switch (code_page) {
     case cpUtf8:
-    case cpUtf8Bom: return std::string(WithoutPrefix(bytes, kUtf8Bom));
-    case cpUtf16LE: return DecodeUtf16(bytes, kUtf16LEBom, false);
-    case cpUtf16BE: return DecodeUtf16(bytes, kUtf16BEBom, true);
-    case cpUtf32LE: return DecodeUtf32(bytes, kUtf32LEBom, false);
-    case cpUtf32BE: return DecodeUtf32(bytes, kUtf32BEBom, true);
+    case cpUtf8Bom: return AssignBytes(text, WithoutPrefix(bytes, kUtf8Bom));
+    case cpUtf16LE: return DecodeUtf16(bytes, kUtf16LEBom, false, text);
+    case cpUtf16BE: return DecodeUtf16(bytes, kUtf16BEBom, true, text);
+    case cpUtf32LE: return DecodeUtf32(bytes, kUtf32LEBom, false, text);
+    case cpUtf32BE: return DecodeUtf32(bytes, kUtf32BEBom, true, text);
     case cpUtf7NoBom:
-    case cpUtf7: return DecodeUtf7(bytes);
-    case cpAnsi: return WinCPToUTF8(bytes);
+    case cpUtf7: text = DecodeUtf7(bytes); return;
+    case cpAnsi: text = WinCPToUTF8(bytes); return;
     default: break;
   }
-  if (const auto single_byte = SingleByteCodePageOf(code_page)) return SingleByteToUtf8(*single_byte, bytes);
-  return std::string(bytes);
+  if (const auto single_byte = SingleByteCodePageOf(code_page)) return SingleByteToUtf8(*single_byte, bytes, text);
+  AssignBytes(text, bytes);
+}
+
+std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
+  std::string text;
+  DecodeTextInto(bytes, code_page, text);
+  return text;
 }
 
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page) {
@@ -499,28 +519,67 @@ std::string LoadTextFile(const std::string& file_name) {
   return DecodeText(bytes, DetectEncoding(bytes, false));
 }
 
-std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom) {
+namespace {
+
+// Whether the encoded form of the text is the text itself.
+bool EncodesAsItself(std::string_view text, TCodePageId code_page, bool with_bom) {
   switch (code_page) {
-    case cpUtf8:
+    case cpUtf8: return !with_bom;
     case cpUtf8Bom:
-      return with_bom || code_page == cpUtf8Bom ? std::string(kUtf8Bom).append(text) : std::string(text);
-    case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv);
-    case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv);
-    case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv);
-    case cpUtf32BE: return EncodeUtf32<true>(text, with_bom ? kUtf32BEBom : ""sv);
-    case cpUtf7: return EncodeUtf7(text, with_bom);
-    case cpUtf7NoBom: return EncodeUtf7(text, false);
-    case cpAscii: return EncodeAscii(text);
-    case cpAnsi: return UTF8ToWinCP(text);
+    case cpUtf16LE:
+    case cpUtf16BE:
+    case cpUtf32LE:
+    case cpUtf32BE:
+    case cpUtf7:
+    case cpUtf7NoBom:
+    case cpAnsi: return false;
     default: break;
   }
-  if (const auto single_byte = SingleByteCodePageOf(code_page)) return Utf8ToSingleByte(*single_byte, text);
-  return std::string(text);
+  // Every single-byte table keeps ASCII as it is; other code pages keep all bytes.
+  return (code_page != cpAscii && !SingleByteCodePageOf(code_page)) || IsAsciiText(text);
+}
+
+}  // namespace
+
+void EncodeTextInto(std::string_view text, TCodePageId code_page, bool with_bom, std::string& bytes) {
+  if (EncodesAsItself(text, code_page, with_bom)) return AssignBytes(bytes, text);
+  switch (code_page) {
+    case cpUtf8:
+    case cpUtf8Bom: return Join(kUtf8Bom, text, bytes);
+    case cpUtf16LE: return EncodeUtf16<false>(text, with_bom ? kUtf16LEBom : ""sv, bytes);
+    case cpUtf16BE: return EncodeUtf16<true>(text, with_bom ? kUtf16BEBom : ""sv, bytes);
+    case cpUtf32LE: return EncodeUtf32<false>(text, with_bom ? kUtf32LEBom : ""sv, bytes);
+    case cpUtf32BE: return EncodeUtf32<true>(text, with_bom ? kUtf32BEBom : ""sv, bytes);
+    case cpUtf7: bytes = EncodeUtf7(text, with_bom); return;
+    case cpUtf7NoBom: bytes = EncodeUtf7(text, false); return;
+    case cpAscii: return EncodeAscii(text, bytes);
+    case cpAnsi: bytes = UTF8ToWinCP(text); return;
+    default: break;
+  }
+  // What is left is a single-byte code page and a text that is not ASCII.
+  Utf8ToSingleByte(*SingleByteCodePageOf(code_page), text, bytes);
+}
+
+std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom) {
+  std::string bytes;
+  EncodeTextInto(text, code_page, with_bom, bytes);
+  return bytes;
 }
 
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append) {
-  const std::string bytes = EncodeText(text, code_page, with_bom);
+  std::string encoded;
+  return WriteTextFile(text, file_name, code_page, with_bom, append, encoded);
+}
+
+bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
+                   bool append, std::string& encoded) {
+  // A text that needs no encoding is written as it is, without a copy.
+  std::string_view bytes = text;
+  if (!EncodesAsItself(text, code_page, with_bom)) {
+    EncodeTextInto(text, code_page, with_bom, encoded);
+    bytes = encoded;
+  }
   if (append && FileExistsUTF8(file_name)) return AppendToFile(file_name, bytes);
   return CreateFolderOf(file_name) && ReplaceFileContents(file_name, bytes);
 }

@@ -24,6 +24,9 @@ std::string LoadTextFile(const std::string& file_name);
 // replaced only once the new one is complete.
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append);
+// The same with the encoded bytes made in `encoded`, whose buffer is reused when it is large enough.
+bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
+                   bool append, std::string& encoded);
 
 void SwapUtf16Bytes(std::u16string& text);
 
@@ -32,4 +35,8 @@ TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom);
 // Splits a detection result made with mark_bom into its code page and whether a BOM was found.
 void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom);
 std::string DecodeText(std::string_view bytes, TCodePageId code_page);
+// The same into `text`, whose buffer is reused when it is large enough; bytes must not lie in it.
+void DecodeTextInto(std::string_view bytes, TCodePageId code_page, std::string& text);
 std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_bom);
+// The same into `bytes`, whose buffer is reused when it is large enough; text must not lie in it.
+void EncodeTextInto(std::string_view text, TCodePageId code_page, bool with_bom, std::string& bytes);

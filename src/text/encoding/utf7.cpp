@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
 #include "platform/utf8.h"
 
 namespace {
@@ -116,13 +117,15 @@ int EncodeUtf7Buffer(const char16_t*& source, const char16_t* source_end, char*&
   const uint8_t* must_shift =
       direct_optional ? g_tables.optional_must_shift : g_tables.strict_must_shift;
   while (source != source_end) {
+    if (direct_optional) {
+      const TVectorProgress done = EncodeUtf7Vector(source, static_cast<size_t>(source_end - source), target,
+                                                    static_cast<size_t>(target_end - target), always_terminate);
+      source += done.read;
+      target += done.written;
+      if (source == source_end) break;
+    }
     // Directly written characters, as many as both ends allow.
     const char16_t* direct_end = source + std::min(source_end - source, target_end - target);
-    if (direct_optional) {
-      const size_t copied = CopyUtf7DirectUnits(source, static_cast<size_t>(direct_end - source), target);
-      source += copied;
-      target += copied;
-    }
     while (source != direct_end && !NeedsShift(*source, must_shift)) *target++ = static_cast<char>(*source++);
     if (source == source_end) break;
     if (target == target_end) return kUtf7TargetFull;
@@ -158,6 +161,11 @@ void DecodeUtf7Buffer(const char*& source, const char* source_end, char16_t*& ta
                       char16_t* target_end) {
   InitUtf7Tables();
   while (source != source_end) {
+    const TVectorProgress done = DecodeUtf7Vector(source, static_cast<size_t>(source_end - source), target,
+                                                  static_cast<size_t>(target_end - target));
+    source += done.read;
+    target += done.written;
+    if (source == source_end) return;
     // Bytes outside runs stand for themselves; 0x80..0xFF give U+0080..U+00FF.
     const char* direct_end = source + std::min(source_end - source, target_end - target);
     const void* plus = std::memchr(source, '+', static_cast<size_t>(direct_end - source));
@@ -223,21 +231,24 @@ size_t DecodePieceEnd(std::string_view bytes, size_t start) {
   return end;
 }
 
-// Encodes one piece into scratch and appends it. With these options no unit takes
-// more than 3 bytes, plus one for a run left open at the end ("+AOk-a" is the
-// worst: 6 bytes for 2 units), so the scratch never fills.
-void AppendEncodedPiece(std::u16string_view units, std::string& scratch, std::string& result) {
-  if (scratch.size() < units.size() * 3 + 1) scratch.resize(units.size() * 3 + 1);
-  const char16_t* source = units.data();
-  char* target = scratch.data();
-  EncodeUtf7Buffer(source, units.data() + units.size(), target, scratch.data() + scratch.size(),
-                   /*direct_optional=*/true, /*always_terminate=*/false);
-  result.append(scratch.data(), target);
+// Encodes one piece behind the text in `result`. With these options no unit takes more than
+// 3 bytes, plus one for a run left open at the end ("+AOk-a" is the worst: 6 bytes for 2
+// units), so the room never runs out; the slack lets the vector code store whole blocks.
+void AppendEncodedPiece(std::u16string_view units, std::string& result) {
+  const size_t room = units.size() * 3 + 1 + kVectorSlack;
+  AppendFilled(result, room, [&](char* const start) {
+    const char16_t* source = units.data();
+    char* target = start;
+    EncodeUtf7Buffer(source, units.data() + units.size(), target, start + room, /*direct_optional=*/true,
+                     /*always_terminate=*/false);
+    return static_cast<size_t>(target - start);
+  });
 }
 
-// Decodes one piece into scratch; no byte gives more than one unit.
+// Decodes one piece into scratch; no byte gives more than one unit, and the slack lets the
+// vector code store whole blocks.
 std::u16string_view DecodePiece(std::string_view bytes, std::u16string& scratch) {
-  if (scratch.size() < bytes.size()) scratch.resize(bytes.size());
+  if (scratch.size() < bytes.size() + kVectorSlack) scratch.resize(bytes.size() + kVectorSlack);
   const char* source = bytes.data();
   char16_t* target = scratch.data();
   DecodeUtf7Buffer(source, bytes.data() + bytes.size(), target, scratch.data() + scratch.size());
@@ -258,17 +269,15 @@ void ForEachPiece(std::basic_string_view<Char> text, PieceEnd piece_end, CodePie
 std::string Utf7Encode(std::u16string_view text) {
   InitUtf7Tables();
   std::string result;
-  result.reserve(text.size() * 3 + 1);
-  std::string scratch;
-  ForEachPiece(text, EncodePieceEnd<char16_t>,
-               [&](std::u16string_view piece) { AppendEncodedPiece(piece, scratch, result); });
+  ReserveFresh(result, text.size() * 3 + 1);
+  ForEachPiece(text, EncodePieceEnd<char16_t>, [&](std::u16string_view piece) { AppendEncodedPiece(piece, result); });
   return result;
 }
 
 std::u16string Utf7Decode(std::string_view text) {
   InitUtf7Tables();
   std::u16string result;
-  result.reserve(text.size());
+  ReserveFresh(result, text.size());
   std::u16string scratch;
   ForEachPiece(text, DecodePieceEnd, [&](std::string_view piece) { result += DecodePiece(piece, scratch); });
   return result;
@@ -277,20 +286,22 @@ std::u16string Utf7Decode(std::string_view text) {
 std::string Utf8ToUtf7(std::string_view text) {
   InitUtf7Tables();
   std::string result;
-  result.reserve(text.size() + text.size() / 2);
-  std::string scratch;
-  ForEachPiece(text, EncodePieceEnd<char>,
-               [&](std::string_view piece) { AppendEncodedPiece(Utf8ToUtf16(piece), scratch, result); });
+  ReserveFresh(result, text.size() + text.size() / 2);
+  std::u16string units;
+  ForEachPiece(text, EncodePieceEnd<char>, [&](std::string_view piece) {
+    Utf8ToUtf16(piece, units);
+    AppendEncodedPiece(units, result);
+  });
   return result;
 }
 
 std::string Utf7ToUtf8(std::string_view text) {
   InitUtf7Tables();
   std::string result;
-  result.reserve(text.size() + text.size() / 8);
+  ReserveFresh(result, text.size() + text.size() / 8);
   std::u16string scratch;
   ForEachPiece(text, DecodePieceEnd,
-               [&](std::string_view piece) { result += Utf16ToUtf8(DecodePiece(piece, scratch)); });
+               [&](std::string_view piece) { AppendUtf16AsUtf8(result, DecodePiece(piece, scratch)); });
   return result;
 }
 

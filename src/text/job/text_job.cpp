@@ -1,5 +1,7 @@
 #include "text/job/text_job.h"
 
+#include <algorithm>
+
 #include "platform/file_system.h"
 #include "platform/utf8.h"
 #include "text/encoding/line_breaks.h"
@@ -12,6 +14,12 @@ namespace {
 // the line filter's, which counts lines itself.
 constexpr int32_t kToIndexes = -1;
 constexpr int32_t kKeepNumbers = 0;
+
+// Buffers serve the next file too, but do not keep the room a much larger file left in them.
+void GiveBackLeftoverRoom(std::string& buffer) {
+  constexpr size_t kKeptRoom = 16u << 20;
+  if (buffer.capacity() - buffer.size() > std::max(kKeptRoom, buffer.size())) buffer.shrink_to_fit();
+}
 
 }  // namespace
 
@@ -79,10 +87,12 @@ bool TTextJob::LoadFile(const std::string& file_name) {
   if (!RegularFileExistsUTF8(file_name)) return false;
   FileName = file_name;
   // One read serves both the detection and the decoding.
-  const std::string bytes = ReadWholeFile(file_name);
-  SplitBomMarker(DetectEncoding(bytes, true), DetectedCodePage, DetectedBom);
+  ReadWholeFileInto(file_name, InputBytes);
+  SplitBomMarker(DetectEncoding(InputBytes, true), DetectedCodePage, DetectedBom);
   ReadCodePage = InputCodePage == cpAutoDetect ? DetectedCodePage : InputCodePage;
-  LoadedText = DecodeText(bytes, ReadCodePage);
+  DecodeTextInto(InputBytes, ReadCodePage, LoadedText);
+  GiveBackLeftoverRoom(InputBytes);
+  GiveBackLeftoverRoom(LoadedText);
   DetectedLineBreak = DetectLineBreakKind(LoadedText);
   Representation = trText;
   HolderUnfilled = false;
@@ -91,6 +101,7 @@ bool TTextJob::LoadFile(const std::string& file_name) {
     AppendInput(LoadedText);
   } else {
     Text = LoadedText;
+    GiveBackLeftoverRoom(Text);
   }
   return true;
 }
@@ -116,8 +127,9 @@ TJobStatus TTextJob::ProcessAndSave(const std::string& out_name) {
   const bool changed = encoding_changed || Text != LoadedText;
   if (WriteOnlyWhenChanged && !changed) return jsNothingWritten;
   const TJobStatus written = SplitOutput ? SaveSplit(out_name, code_page, with_bom)
-                             : WriteTextFile(Text, out_name, code_page, with_bom, false) ? jsWritten
-                                                                                         : jsWriteFailed;
+                             : WriteTextFile(Text, out_name, code_page, with_bom, false, OutputBytes) ? jsWritten
+                                                                                                      : jsWriteFailed;
+  GiveBackLeftoverRoom(OutputBytes);
   if (written != jsWritten) return written;
   return changed ? jsWritten : jsUnchanged;
 }

@@ -343,6 +343,10 @@ class TTextJob {
   void ApplyEditStepToHolder(const TEditStep& step);
   bool MayWriteSplitPiece(const std::string& piece_name) const;
 
+  // The bytes of the loaded file and those written; the buffers, like those of the texts,
+  // serve the next file too.
+  std::string InputBytes;
+  std::string OutputBytes;
   // The code page the loaded file was read as.
   TCodePageId ReadCodePage = cpAutoDetect;
   // The last switch failed: the holder is not filled and the text stays current.

@@ -134,7 +134,7 @@ void TTextJob::ConvertLineBreaks() {
   }
   if (!SetRepresentation(trText)) return;
   // Cutting at the input break and joining with the output break, in one pass.
-  Text = ReplaceAll(Text, InputLineBreakText(), OutputLineBreak());
+  ReplaceAllInPlace(Text, InputLineBreakText(), OutputLineBreak());
 }
 
 void TTextJob::AppendInput(std::string piece) {

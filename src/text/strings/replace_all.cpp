@@ -2,6 +2,9 @@
 
 #include <cstring>
 
+#include "platform/simd_transcode.h"
+#include "platform/string_fill.h"
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -49,7 +52,8 @@ size_t FindNextOccurrence(std::string_view text, std::string_view needle, size_t
 // Same length: one copy of the text, overwritten where the needle stands.
 std::string ReplaceInPlace(std::string_view text, std::string_view old_text, std::string_view new_text) {
   if (old_text.size() == 1) {
-    std::string result(text);
+    std::string result;
+    AssignBytes(result, text);
     const char from = old_text[0];
     const char to = new_text[0];
     for (char* p = result.data(); (p = static_cast<char*>(memchr(p, from, result.data() + result.size() - p)));)
@@ -58,7 +62,7 @@ std::string ReplaceInPlace(std::string_view text, std::string_view old_text, std
   }
   // The copy is made run by run as the scan goes, so each byte is read and written once.
   std::string result;
-  result.reserve(text.size());
+  ReserveFresh(result, text.size());
   size_t copied = 0;
   for (size_t pos = FindNext(text, old_text, 0); pos != std::string_view::npos;
        pos = FindNext(text, old_text, copied)) {
@@ -83,7 +87,7 @@ size_t ExpectedResultSize(std::string_view text, std::string_view old_text, std:
 // Different lengths: the text between matches is appended in whole runs.
 std::string ReplaceGrowing(std::string_view text, std::string_view old_text, std::string_view new_text) {
   std::string result;
-  result.reserve(ExpectedResultSize(text, old_text, new_text));
+  ReserveFresh(result, ExpectedResultSize(text, old_text, new_text));
   size_t copied = 0;
   for (size_t pos = FindNextOccurrence(text, old_text, 0); pos != std::string_view::npos;
        pos = FindNextOccurrence(text, old_text, copied)) {
@@ -101,4 +105,61 @@ std::string ReplaceAll(std::string_view text, std::string_view old_text, std::st
   if (old_text.empty() || old_text.size() > text.size()) return std::string(text);
   if (old_text.size() == new_text.size()) return ReplaceInPlace(text, old_text, new_text);
   return ReplaceGrowing(text, old_text, new_text);
+}
+
+namespace {
+
+// CR LF to LF, the most common line-break conversion.
+void DropCrBeforeLf(std::string& text) {
+  const std::string_view input(text);
+  char* const data = text.data();
+  size_t read = 0;
+  size_t written = 0;
+  for (;;) {
+    // Once enough CRs are gone, whole blocks can be stored without reaching unread bytes.
+    if (read - written >= kCrLfVectorGap) {
+      const TVectorProgress done = DropCrBeforeLfVector(data + read, text.size() - read, data + written);
+      read += done.read;
+      written += done.written;
+    }
+    const size_t cr = input.find("\r\n", read);
+    const size_t stretch_end = cr == std::string_view::npos ? text.size() : cr;
+    if (written != read) memmove(data + written, data + read, stretch_end - read);
+    written += stretch_end - read;
+    if (cr == std::string_view::npos) break;
+    read = cr + 1;
+  }
+  text.resize(written);
+}
+
+}  // namespace
+
+void ReplaceAllInPlace(std::string& text, std::string_view old_text, std::string_view new_text) {
+  if (old_text == "\r\n" && new_text == "\n") {
+    DropCrBeforeLf(text);
+    return;
+  }
+  if (new_text.size() > old_text.size()) {
+    text = ReplaceAll(text, old_text, new_text);
+    return;
+  }
+  if (old_text.empty() || old_text.size() > text.size()) return;
+  const std::string_view input(text);
+  char* const data = text.data();
+  size_t written = 0;
+  size_t copied = 0;
+  // The runs between matches move down only once a match has been shortened.
+  auto move_run = [&](size_t end) {
+    if (written != copied) memmove(data + written, data + copied, end - copied);
+    written += end - copied;
+  };
+  for (size_t pos = FindNextOccurrence(input, old_text, 0); pos != std::string_view::npos;
+       pos = FindNextOccurrence(input, old_text, copied)) {
+    move_run(pos);
+    memcpy(data + written, new_text.data(), new_text.size());
+    written += new_text.size();
+    copied = pos + old_text.size();
+  }
+  move_run(text.size());
+  text.resize(written);
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/utf8.h"
 
@@ -62,7 +63,128 @@ std::u16string RandomText(std::mt19937& rng, size_t length) {
   return text;
 }
 
+// The codec's rules one unit or byte at a time, as a reference for its block-wise paths.
+bool IsDirect(char16_t unit) {
+  if (unit == u'\t' || unit == u'\r' || unit == u'\n') return true;
+  return unit >= 0x20 && unit < 0x7E && unit != u'+' && unit != u'\\';
+}
+
+int Base64Value(char16_t c) {
+  static const std::u16string alphabet = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  const size_t at = alphabet.find(c);
+  return at == std::u16string::npos ? -1 : static_cast<int>(at);
+}
+
+std::string PlainEncode(std::u16string_view text) {
+  static const char kDigits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    if (IsDirect(text[i])) {
+      out += static_cast<char>(text[i++]);
+    } else if (text[i] == u'+') {
+      out += "+-";
+      ++i;
+    } else {
+      out += '+';
+      std::vector<bool> bits;
+      for (; i < text.size() && !IsDirect(text[i]); ++i)
+        for (int b = 15; b >= 0; --b) bits.push_back(text[i] >> b & 1);
+      while (bits.size() % 6) bits.push_back(false);
+      for (size_t b = 0; b < bits.size(); b += 6) {
+        int value = 0;
+        for (size_t k = 0; k < 6; ++k) value = value << 1 | bits[b + k];
+        out += kDigits[value];
+      }
+      if (i < text.size() && (Base64Value(text[i]) >= 0 || text[i] == u'-')) out += '-';
+    }
+  }
+  return out;
+}
+
+std::u16string PlainDecode(std::string_view bytes) {
+  std::u16string out;
+  for (size_t i = 0; i < bytes.size();) {
+    if (bytes[i] != '+') {
+      out += static_cast<char16_t>(static_cast<unsigned char>(bytes[i++]));
+      continue;
+    }
+    const size_t start = ++i;
+    uint32_t bits = 0;
+    int count = 0;
+    for (int value; i < bytes.size() && (value = Base64Value(static_cast<unsigned char>(bytes[i]))) >= 0; ++i) {
+      bits = bits << 6 | static_cast<uint32_t>(value);
+      if ((count += 6) >= 16) out += static_cast<char16_t>(bits >> (count -= 16));
+    }
+    if (i < bytes.size() && bytes[i] == '-') {
+      if (i == start) out += u'+';
+      ++i;
+    }
+  }
+  return out;
+}
+
+// Stretches of direct units and runs of shifted ones, each 0 to 40 long, so that runs start,
+// end and need "-" at every place of the 8- and 16-unit blocks.
+std::u16string RunsAndStretches(std::mt19937& rng, size_t stretches) {
+  static const std::u16string direct = u"aZ09/- !~\t";
+  static const std::u16string shifted = u"\u00E9\u4E2D\xD83D\xDE00+\\~\x01\x7F\u0080\uFFFF";
+  std::u16string text;
+  for (size_t k = 0; k < stretches; ++k) {
+    const std::u16string& pool = k % 2 ? shifted : direct;
+    for (size_t n = rng() % 41; n > 0; --n) text += pool[rng() % pool.size()];
+  }
+  return text;
+}
+
+// The same for UTF-7 bytes: runs of Base64 digits behind "+", closed or not by "-" or any byte.
+std::string DigitRunsAndBytes(std::mt19937& rng, size_t stretches) {
+  static const std::string digits = "AZaz09+/";
+  static const std::string others = "-+ !.\xE9\r\n";
+  std::string bytes;
+  for (size_t k = 0; k < stretches; ++k) {
+    if (k % 2) bytes += '+';
+    const std::string& pool = k % 2 ? digits : others;
+    for (size_t n = rng() % 41; n > 0; --n) bytes += pool[rng() % pool.size()];
+  }
+  return bytes;
+}
+
 }  // namespace
+
+TEST(Utf7, BlockWisePathsFollowThePlainRules) {
+  std::mt19937 rng(16);
+  for (int round = 0; round < 400; ++round) {
+    const std::u16string text = RunsAndStretches(rng, 2 + round % 30);
+    ASSERT_EQ(Utf7Encode(text), PlainEncode(text)) << Printable(text);
+    ASSERT_EQ(Utf7Decode(PlainEncode(text)), text) << Printable(text);
+    const std::string bytes = DigitRunsAndBytes(rng, 2 + round % 30);
+    ASSERT_EQ(Utf7Decode(bytes), PlainDecode(bytes)) << bytes;
+  }
+}
+
+// A full target stops the block-wise paths as it stops the plain ones, at every place.
+TEST(Utf7, BuffersStopAtEveryRoomOfALongerText) {
+  std::mt19937 rng(17);
+  const std::u16string text = RunsAndStretches(rng, 8);
+  const std::string full = Utf7Encode(text);
+  for (size_t room = 0; room < full.size(); ++room) {
+    std::string target(room, '\0');
+    const char16_t* source = text.data();
+    char* out = target.data();
+    ASSERT_EQ(EncodeUtf7Buffer(source, text.data() + text.size(), out, target.data() + room, true, false),
+              kUtf7TargetFull);
+    ASSERT_EQ(std::string(target.data(), out), full.substr(0, static_cast<size_t>(out - target.data()))) << room;
+  }
+  const std::u16string decoded = Utf7Decode(full);
+  for (size_t room = 0; room < decoded.size(); ++room) {
+    std::u16string target(room, u'\0');
+    const char* source = full.data();
+    char16_t* out = target.data();
+    DecodeUtf7Buffer(source, full.data() + full.size(), out, target.data() + room);
+    ASSERT_EQ(out, target.data() + room);
+    ASSERT_EQ(target, decoded.substr(0, room));
+  }
+}
 
 TEST(Utf7, EncodesAsTheRfcExamplesShow) {
   struct Case {

@@ -43,8 +43,12 @@ TEST(ReplaceAll, Cases) {
       {"€€", "€", "E", "EE"},
       {std::string("a\0b\0", 4), std::string("\0", 1), "-", "a-b-"},
   };
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
     EXPECT_EQ(ReplaceAll(c.text, c.old_text, c.new_text), c.expected) << c.text << " / " << c.old_text;
+    std::string in_place = c.text;
+    ReplaceAllInPlace(in_place, c.old_text, c.new_text);
+    EXPECT_EQ(in_place, c.expected) << c.text << " / " << c.old_text;
+  }
 }
 
 // The fast paths (same length, one byte, general) must agree with the plain scan.
@@ -57,7 +61,23 @@ TEST(ReplaceAll, AgreesWithPlainScanOnRandomTexts) {
   };
   for (int round = 0; round < 3000; ++round) {
     std::string text = random_text(80), old_text = random_text(5), new_text = random_text(4);
-    ASSERT_EQ(ReplaceAll(text, old_text, new_text), NaiveReplaceAll(text, old_text, new_text))
-        << text << " / " << old_text << " / " << new_text;
+    const std::string expected = NaiveReplaceAll(text, old_text, new_text);
+    ASSERT_EQ(ReplaceAll(text, old_text, new_text), expected) << text << " / " << old_text << " / " << new_text;
+    ReplaceAllInPlace(text, old_text, new_text);
+    ASSERT_EQ(text, expected) << old_text << " / " << new_text;
+  }
+}
+
+// CR LF to LF has a vector path of its own once enough CRs have gone; CRs, LFs and other bytes
+// at every place around its 32-byte blocks must come out as the plain scan has them.
+TEST(ReplaceAll, CrLfToLfInPlaceAgreesWithPlainScan) {
+  std::mt19937 random(1310);
+  for (int round = 0; round < 2000; ++round) {
+    const std::string alphabet = round % 2 ? "\r\n" : "\r\nab\xC3\xA9";
+    std::string text(random() % 700, ' ');
+    for (char& ch : text) ch = alphabet[random() % alphabet.size()];
+    const std::string expected = NaiveReplaceAll(text, "\r\n", "\n");
+    ReplaceAllInPlace(text, "\r\n", "\n");
+    ASSERT_EQ(text, expected) << round;
   }
 }
