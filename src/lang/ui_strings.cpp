@@ -7,6 +7,10 @@
 std::vector<std::string> UIStrings;
 TLanguageExtensionHook LanguageExtensionHook = nullptr;
 
+std::string UIText(int slot) {
+  return slot >= 0 && static_cast<size_t>(slot) < UIStrings.size() ? UIStrings[slot] : std::string();
+}
+
 namespace {
 
 constexpr int kLanguageCount = 13;

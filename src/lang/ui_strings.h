@@ -20,6 +20,9 @@ extern TLanguageExtensionHook LanguageExtensionHook;
 
 void SetLanguage(TUILanguageId id);
 
+// The text of a slot; empty while no language is loaded or for a slot outside the table.
+std::string UIText(int slot);
+
 void ApplyFixedStrings();
 void ApplyDerivedStrings();
 

@@ -50,6 +50,17 @@ TEST(UIStrings, WithoutExtensionHookTheTableEndsAtTheCoreSlots) {
   LanguageExtensionHook = saved;
 }
 
+TEST(UIStrings, UITextIsEmptyOutsideTheLoadedTable) {
+  const std::vector<std::string> saved = UIStrings;
+  UIStrings.clear();
+  EXPECT_EQ(UIText(170), "");
+  SetLanguage(0);
+  EXPECT_EQ(UIText(170), UIStrings[170]);
+  EXPECT_EQ(UIText(-1), "");
+  EXPECT_EQ(UIText(static_cast<int>(UIStrings.size())), "");
+  UIStrings = saved;
+}
+
 TEST(UIStrings, SwitchingBackAndForthGivesIdenticalTables) {
   for (TUILanguageId id : kAllIds) {
     const StringTable first = TableFor(id);
