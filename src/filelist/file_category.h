@@ -3,6 +3,7 @@
 // groups of extensions that file dialogs list together. Both tables are compiled in; no
 // file content is read.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +25,19 @@ constexpr TFileCategory ctScript = 10;
 constexpr TFileCategory ctOther = 11;
 constexpr TFileCategory ctUnknown = 12;  // an extension the table does not hold
 constexpr int32_t kFileCategoryCount = 13;
+
+// One row of an extension table: an upper-case extension without its dot and its value.
+struct TExtensionEntry {
+  std::string_view Ext;
+  int32_t Value;
+};
+
+// The tables as compiled in: 98 extensions with their categories, 38 with their dialog
+// groups, and the 11 audio and 6 video extensions analysed at once.
+std::span<const TExtensionEntry> CategoryTable();
+std::span<const TExtensionEntry> DialogGroupTable();
+std::span<const std::string_view> AnalysedAudioExtensions();
+std::span<const std::string_view> AnalysedVideoExtensions();
 
 // The category of an extension without its dot, in any ASCII letter case.
 TFileCategory ExtensionCategory(std::string_view ext);
