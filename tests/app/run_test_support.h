@@ -10,16 +10,7 @@
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
 #include "filelist/output_namer.h"
-#include "lang/language_extension.h"
-#include "lang/ui_strings.h"
-
-// Loads the base language before the windows of a fixture are built: list it first.
-struct TBaseLanguageLoaded {
-  TBaseLanguageLoaded() {
-    InstallLanguageExtension();
-    SetLanguage(0);
-  }
-};
+#include "support/base_language.h"
 
 class TFakeNamer : public TOutputNamer {
  public:
