@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
   }
 
   TMainForm form;
-  form.resize(1180, 420);
+  form.resize(1320, 400);
   form.FileList->AddFiles(paths, true);
   std::filesystem::remove(paths.back());
   form.OptionsPanel->SetRowValue(kRowOutputLineBreak, lbLF);
