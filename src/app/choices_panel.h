@@ -46,7 +46,7 @@ class TChoicesPanel : public QWidget {
   bool SetRowValue(int32_t row, int32_t value);
   void ApplyLanguage();
 
-  // The controls, for tests and the window's layout.
+  // The section boxes and the rows' combo boxes, as a user reaches them.
   QGroupBox* SectionBox(int32_t section) const;
   QComboBox* RowBox(int32_t row) const;
 

@@ -189,8 +189,6 @@ void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const st
   text = naming_->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
 }
 
-void TMainForm::RedrawList() { FileList->Redraw(); }
-
 int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }
 
 void TMainForm::LoadSidePanelWidth(const std::string& section, const TIniStore& settings) {

@@ -67,7 +67,6 @@ class TMainForm : public QMainWindow {
   void FilesRemoved(TFileListView* sender);
   void PreviewTargetName(TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
                          TFileItem& item, std::string& text);
-  void RedrawList();
   int32_t SidePanelWidth() const;
   void LoadSidePanelWidth(const std::string& section, const TIniStore& settings);
   void SaveSidePanelWidth(const std::string& section, TIniStore& settings) const;

@@ -90,7 +90,7 @@ void TFileListView::AddFileLists(const TStringArray& files, const TStringArray& 
   // Folders give no rows of their own; their files come with the folder scan.
   for (const std::string& path : files) {
     TFileEntry entry;
-    if (ReadFileEntry(path, entry) && entry.Kind == TFileEntryKind::File) AppendRow(path, entry, false);
+    if (AcceptFiles && ReadFileEntry(path, entry) && entry.Kind == TFileEntryKind::File) AppendRow(path, entry, false);
   }
   if (start_metadata) StartMetadata();
 }
