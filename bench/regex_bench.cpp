@@ -1,5 +1,6 @@
 // Regex replace over 64 MiB of log-like text against PCRE2's own pcre2_substitute
-// with JIT, on the same expression, replacement and text.
+// with JIT, on the same expression, replacement and text, compiled as the engine compiles
+// it for valid UTF-8.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -67,7 +68,7 @@ void BM_Pcre2Substitute(benchmark::State& state) {
   int error = 0;
   PCRE2_SIZE error_offset = 0;
   pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(kExpression), PCRE2_ZERO_TERMINATED,
-                                   PCRE2_UTF | PCRE2_MATCH_INVALID_UTF, &error, &error_offset, nullptr);
+                                   PCRE2_UTF | PCRE2_UCP, &error, &error_offset, nullptr);
   if (!code || pcre2_jit_compile(code, PCRE2_JIT_COMPLETE) != 0) throw std::runtime_error("cannot compile with JIT");
   pcre2_match_data* match = pcre2_match_data_create_from_pattern(code, nullptr);
   std::string output(text.size() * 2, '\0');

@@ -1,12 +1,14 @@
 // Encoding detection of any bytes: the BOM marker is the only difference made by
-// mark_bom, the content test agrees with the UTF-8 check, and a file gives what its
-// bytes in memory give, also when the file is read in pieces.
+// mark_bom, the content test agrees with the UTF-8 check or finds UTF-16 or UTF-32
+// without BOM, and a file gives what its bytes in memory give, also when the file is
+// read in pieces.
 #include <cstddef>
 #include <cstdint>
 
 #include "fuzz_support.h"
 #include "platform/utf8.h"
 #include "text/encoding/text_file.h"
+#include "text/encoding/unmarked_wide_text.h"
 
 namespace {
 
@@ -27,7 +29,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const TCodePageId plain = DetectEncoding(bytes, false);
   const TCodePageId marked = DetectEncoding(bytes, true);
   Require(marked == plain || marked == plain + cpBomMarker, "mark_bom adds the marker or nothing");
-  if (marked == plain) {
+  const auto wide = size >= 2 ? UnmarkedWideTextCodePage(bytes) : std::nullopt;
+  if (marked == plain && wide) {
+    Require(plain == *wide, "UTF-16 and UTF-32 without BOM by content");
+  } else if (marked == plain) {
     Require(plain == cpAscii || plain == cpAnsi || plain == cpUtf8, "content gives ASCII, ANSI or UTF-8");
     if (size >= 2) {
       Require((plain == cpAscii) == IsAsciiText(bytes), "ASCII exactly when every byte is below 0x80");

@@ -11,6 +11,9 @@
 using TColor = int32_t;
 constexpr TColor clBlack = 0x000000;
 constexpr TColor clWhite = 0xFFFFFF;
+// Not colours: "the control's own text colour" and "no colour at all".
+constexpr TColor clDefault = 0x20000000;
+constexpr TColor clNone = 0x1FFFFFFF;
 
 // Six hexadecimal digits once every "#" is removed.
 bool IsHexColorText(std::string_view text);

@@ -17,8 +17,8 @@ TVariantSuffixes VariantSuffixes(TUILanguageId id) {
       return {": Die Art des Zeilenumbruchs wird für jede Datei erkannt.",
               ": Die Kodierung wird für jede Datei erkannt, auch ohne BOM."};
     case 4:
-      return {" : le type de saut de ligne est détecté pour chaque fichier.",
-              " : l'encodage est détecté pour chaque fichier, même sans BOM."};
+      return {"\u00A0: le type de saut de ligne est détecté pour chaque fichier.",
+              "\u00A0: l'encodage est détecté pour chaque fichier, même sans BOM."};
     case 6:
       return {": het soort regeleinde wordt per bestand herkend.",
               ": de codering wordt per bestand herkend, ook zonder BOM."};

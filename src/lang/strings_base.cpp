@@ -61,14 +61,14 @@ void LoadStringsBase() {
   UIStrings[41] = "Reserved 41";
   UIStrings[42] = "Reserved 42";
   UIStrings[43] = "Clear";
-  UIStrings[44] = "Open";
+  UIStrings[44] = "Clear list";
   UIStrings[45] = "Delete";
-  UIStrings[46] = "Copy";
-  UIStrings[47] = "Copy file names";
+  UIStrings[46] = "Remove files with status";
+  UIStrings[47] = "Keep only files with status";
   UIStrings[48] = "Reserved 48";
   UIStrings[49] = "Convert selected";
   UIStrings[50] = "Remove selected";
-  UIStrings[51] = "Clear list";
+  UIStrings[51] = "Keep only selected";
   UIStrings[52] = "Reserved 52";
   UIStrings[53] = "Reserved 52";
   UIStrings[54] = "Remove";
@@ -224,7 +224,7 @@ void LoadStringsBase() {
   UIStrings[204] = "Reserved 204";
   UIStrings[205] = "Reserved 205";
   UIStrings[206] = "List files";
-  UIStrings[207] = "File lists";
+  UIStrings[207] = "List files";
   UIStrings[208] = "Reserved 208";
   UIStrings[209] = "Reserved 209";
   UIStrings[210] = "Reserved 210";
@@ -277,8 +277,8 @@ void LoadStringsBase() {
   UIStrings[257] = "Byte order mark (BOM)";
   UIStrings[258] = "Reserved 258";
   UIStrings[259] = "Include subfolders";
-  UIStrings[260] = "Info";
-  UIStrings[261] = "Open with";
+  UIStrings[260] = "Open containing folder";
+  UIStrings[261] = "Show in file manager";
   UIStrings[262] = "Properties";
   UIStrings[263] = "Reserved 263";
   UIStrings[264] = "Reserved 264";
@@ -460,7 +460,7 @@ void LoadStringsBase() {
   UIStrings[457] = "One file is selected.";
   UIStrings[458] = "Convert all files in the list or only the selected one?";
   UIStrings[459] = "Reserved 459";
-  UIStrings[460] = "Invert selection";
+  UIStrings[460] = "Copy to clipboard";
   UIStrings[461] = "Reserved 461";
   UIStrings[462] = "Reserved 462";
   UIStrings[463] = "Reserved 463";

@@ -5,7 +5,7 @@
 
 void LoadStrings9() {
   UIStrings[1] = "Informace";
-  UIStrings[2] = "Spuštění";
+  UIStrings[2] = "Spustit";
   UIStrings[3] = "Varování";
   UIStrings[4] = "Filtr";
   UIStrings[5] = "Rezervováno 5";
@@ -46,13 +46,13 @@ void LoadStrings9() {
   UIStrings[41] = "Rezervováno 41";
   UIStrings[42] = "Rezervováno 42";
   UIStrings[43] = "Vyprázdnit";
-  UIStrings[44] = "Otevřít";
+  UIStrings[44] = "Vyprázdnit seznam";
   UIStrings[45] = "Odstranit";
-  UIStrings[46] = "Kopírovat";
-  UIStrings[47] = "Kopírovat názvy souborů";
+  UIStrings[46] = "Odebrat soubory se stavem";
+  UIStrings[47] = "Ponechat jen soubory se stavem";
   UIStrings[48] = "Rezervováno 48";
   UIStrings[50] = "Odebrat vybrané";
-  UIStrings[51] = "Vyprázdnit seznam";
+  UIStrings[51] = "Ponechat jen vybrané";
   UIStrings[52] = "Rezervováno 52";
   UIStrings[53] = "Rezervováno 52";
   UIStrings[54] = "Odebrat";
@@ -170,7 +170,7 @@ void LoadStrings9() {
   UIStrings[178] = "Rezervováno 178";
   UIStrings[179] = "Rezervováno 179";
   UIStrings[180] = "Nastavení";
-  UIStrings[181] = "Znakové sady";
+  UIStrings[181] = "Kódování";
   UIStrings[182] = "Rezervováno 182";
   UIStrings[183] = "Rezervováno 182";
   UIStrings[184] = "Rezervováno 184";
@@ -228,8 +228,8 @@ void LoadStrings9() {
   UIStrings[257] = "Značka pořadí bajtů (BOM)";
   UIStrings[258] = "Reserved 258";
   UIStrings[259] = "Včetně podsložek";
-  UIStrings[260] = "Informace";
-  UIStrings[261] = "Otevřít v programu";
+  UIStrings[260] = "Otevřít složku se souborem";
+  UIStrings[261] = "Zobrazit ve správci souborů";
   UIStrings[262] = "Vlastnosti";
   UIStrings[263] = "Rezervováno 263";
   UIStrings[265] = "Vytvořeno";
@@ -385,7 +385,7 @@ void LoadStrings9() {
   UIStrings[451] = "Rezervováno 451";
   UIStrings[452] = "Rezervováno 452";
   UIStrings[459] = "Rezervováno 459";
-  UIStrings[460] = "Obrátit výběr";
+  UIStrings[460] = "Kopírovat do schránky";
   UIStrings[461] = "Rezervováno 461";
   UIStrings[462] = "Rezervováno 462";
   UIStrings[463] = "Rezervováno 463";
@@ -400,7 +400,7 @@ void LoadStrings9() {
   UIStrings[472] = "Rezervováno 472";
   UIStrings[473] = "Rezervováno 473";
   UIStrings[474] = "Rezervováno 474";
-  UIStrings[475] = "Beze změn";
+  UIStrings[475] = "Beze změny";
   UIStrings[476] = "Exportovat nastavení";
   UIStrings[477] = "Importovat nastavení";
   UIStrings[478] = "Textový soubor";

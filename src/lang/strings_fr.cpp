@@ -1,4 +1,5 @@
-// French texts over the base table.
+// French texts over the base table. French typography: a no-break space
+// (\u00A0) before "?", ":", "!" and ";".
 
 #include "lang/string_tables.h"
 #include "lang/ui_strings.h"
@@ -47,14 +48,14 @@ void LoadStrings4() {
   UIStrings[41] = "Réservé 41";
   UIStrings[42] = "Réservé 42";
   UIStrings[43] = "Vider";
-  UIStrings[44] = "Ouvrir";
+  UIStrings[44] = "Vider la liste";
   UIStrings[45] = "Supprimer";
-  UIStrings[46] = "Copier";
-  UIStrings[47] = "Copier les noms de fichiers";
+  UIStrings[46] = "Retirer les fichiers ayant l'état";
+  UIStrings[47] = "Ne garder que les fichiers ayant l'état";
   UIStrings[48] = "Réservé 48";
   UIStrings[49] = "Convertir la sélection";
-  UIStrings[50] = "Retirer la sélection";
-  UIStrings[51] = "Vider la liste";
+  UIStrings[50] = "Retirer les fichiers sélectionnés";
+  UIStrings[51] = "Ne garder que les fichiers sélectionnés";
   UIStrings[52] = "Réservé 52";
   UIStrings[53] = "Réservé 52";
   UIStrings[54] = "Retirer";
@@ -208,7 +209,7 @@ void LoadStrings4() {
   UIStrings[204] = "Réservé 204";
   UIStrings[205] = "Réservé 205";
   UIStrings[206] = "Fichiers de liste";
-  UIStrings[207] = "Listes de fichiers";
+  UIStrings[207] = "Fichiers de liste";
   UIStrings[208] = "Réservé 208";
   UIStrings[209] = "Réservé 209";
   UIStrings[210] = "Réservé 210";
@@ -259,8 +260,8 @@ void LoadStrings4() {
   UIStrings[257] = "Marque d'ordre des octets (BOM)";
   UIStrings[258] = "Réservé 258";
   UIStrings[259] = "Inclure les sous-dossiers";
-  UIStrings[260] = "Infos";
-  UIStrings[261] = "Ouvrir avec";
+  UIStrings[260] = "Ouvrir le dossier contenant";
+  UIStrings[261] = "Afficher dans le gestionnaire de fichiers";
   UIStrings[262] = "Propriétés";
   UIStrings[263] = "Réservé 263";
   UIStrings[264] = "Réservé 264";
@@ -285,7 +286,7 @@ void LoadStrings4() {
   UIStrings[284] = "Ne pas filtrer les fichiers ajoutés un par un";
   UIStrings[285] = "Filtrer aussi les fichiers ajoutés un par un";
   UIStrings[286] = "Certains fichiers de la liste ne passent pas les filtres actuels.";
-  UIStrings[287] = "Faut-il les retirer de la liste ?";
+  UIStrings[287] = "Faut-il les retirer de la liste\u00A0?";
   UIStrings[288] = "Propriétés du fichier";
   UIStrings[289] = "Médias";
   UIStrings[290] = "Réservé 290";
@@ -437,11 +438,11 @@ void LoadStrings4() {
   UIStrings[453] = "Ignoré";
   UIStrings[454] = "Réservé 454";
   UIStrings[455] = "%d fichiers sont sélectionnés.";
-  UIStrings[456] = "Convertir tous les fichiers de la liste ou seulement les fichiers sélectionnés ?";
+  UIStrings[456] = "Convertir tous les fichiers de la liste ou seulement les fichiers sélectionnés\u00A0?";
   UIStrings[457] = "Un fichier est sélectionné.";
-  UIStrings[458] = "Convertir tous les fichiers de la liste ou seulement le fichier sélectionné ?";
+  UIStrings[458] = "Convertir tous les fichiers de la liste ou seulement le fichier sélectionné\u00A0?";
   UIStrings[459] = "Réservé 459";
-  UIStrings[460] = "Inverser la sélection";
+  UIStrings[460] = "Copier dans le presse-papiers";
   UIStrings[461] = "Réservé 461";
   UIStrings[462] = "Réservé 462";
   UIStrings[463] = "Réservé 463";
@@ -696,10 +697,10 @@ void LoadStrings4() {
   UIStrings[712] = "L'encodage et le saut de ligne de chaque fichier sont détectés lors de son ajout à la liste.";
   UIStrings[713] = "Le panneau de sortie décide où vont les fichiers convertis et comment ils sont nommés.";
   UIStrings[714] = "Questions fréquentes";
-  UIStrings[715] = "Peut-on écraser les fichiers source ? Oui : choisissez d'écrire dans le fichier source dans le panneau de sortie.";
-  UIStrings[716] = "Pourquoi un fichier est-il ignoré ? Les fichiers binaires sont ignorés si les options de recherche le demandent.";
-  UIStrings[717] = "Peut-on convertir sans la fenêtre ? Oui : lancez le programme avec une option de traitement par lots sur la ligne de commande.";
-  UIStrings[718] = "Le programme s'exécute depuis un dossier temporaire. Les paramètres qui y sont enregistrés peuvent être perdus ; copiez le programme dans un dossier à part.";
+  UIStrings[715] = "Peut-on écraser les fichiers source\u00A0? Oui\u00A0: choisissez d'écrire dans le fichier source dans le panneau de sortie.";
+  UIStrings[716] = "Pourquoi un fichier est-il ignoré\u00A0? Les fichiers binaires sont ignorés si les options de recherche le demandent.";
+  UIStrings[717] = "Peut-on convertir sans la fenêtre\u00A0? Oui\u00A0: lancez le programme avec une option de traitement par lots sur la ligne de commande.";
+  UIStrings[718] = "Le programme s'exécute depuis un dossier temporaire. Les paramètres qui y sont enregistrés peuvent être perdus\u00A0; copiez le programme dans un dossier à part.";
   UIStrings[719] = "Réservé 719";
   UIStrings[720] = "Réservé 720";
   UIStrings[721] = "Réservé 721";

@@ -5,7 +5,7 @@
 
 void LoadStrings5() {
   UIStrings[1] = "Informazioni";
-  UIStrings[2] = "Avvio";
+  UIStrings[2] = "Avvia";
   UIStrings[3] = "Avviso";
   UIStrings[4] = "Filtro";
   UIStrings[5] = "Riservato 5";
@@ -46,14 +46,14 @@ void LoadStrings5() {
   UIStrings[41] = "Riservato 41";
   UIStrings[42] = "Riservato 42";
   UIStrings[43] = "Svuota";
-  UIStrings[44] = "Apri";
+  UIStrings[44] = "Svuota elenco";
   UIStrings[45] = "Elimina";
-  UIStrings[46] = "Copia";
-  UIStrings[47] = "Copia nomi dei file";
+  UIStrings[46] = "Rimuovi i file con stato";
+  UIStrings[47] = "Mantieni solo i file con stato";
   UIStrings[48] = "Riservato 48";
   UIStrings[49] = "Converti selezionati";
   UIStrings[50] = "Rimuovi selezionati";
-  UIStrings[51] = "Svuota elenco";
+  UIStrings[51] = "Mantieni solo i selezionati";
   UIStrings[52] = "Riservato 52";
   UIStrings[53] = "Riservato 52";
   UIStrings[54] = "Rimuovi";
@@ -202,7 +202,7 @@ void LoadStrings5() {
   UIStrings[204] = "Riservato 204";
   UIStrings[205] = "Riservato 205";
   UIStrings[206] = "File di elenco";
-  UIStrings[207] = "Elenchi di file";
+  UIStrings[207] = "File di elenco";
   UIStrings[209] = "Riservato 209";
   UIStrings[212] = "Importa elenco";
   UIStrings[213] = "Esporta elenco";
@@ -246,8 +246,8 @@ void LoadStrings5() {
   UIStrings[257] = "Indicatore di ordine dei byte (BOM)";
   UIStrings[258] = "Riservato 258";
   UIStrings[259] = "Includi le sottocartelle";
-  UIStrings[260] = "Informazioni";
-  UIStrings[261] = "Apri con";
+  UIStrings[260] = "Apri cartella del file";
+  UIStrings[261] = "Mostra nel gestore file";
   UIStrings[262] = "Proprietà";
   UIStrings[263] = "Riservato 263";
   UIStrings[265] = "Creato";
@@ -424,7 +424,7 @@ void LoadStrings5() {
   UIStrings[457] = "È selezionato un file.";
   UIStrings[458] = "Convertire tutti i file dell'elenco o solo quello selezionato?";
   UIStrings[459] = "Riservato 459";
-  UIStrings[460] = "Inverti selezione";
+  UIStrings[460] = "Copia negli appunti";
   UIStrings[461] = "Riservato 461";
   UIStrings[462] = "Riservato 462";
   UIStrings[463] = "Riservato 463";

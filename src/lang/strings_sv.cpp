@@ -171,8 +171,8 @@ void LoadStrings2() {
   UIStrings[256] = "Reserverad 256";
   UIStrings[257] = "Byteordningsmarkering (BOM)";
   UIStrings[259] = "Ta med undermappar";
-  UIStrings[260] = "Info";
-  UIStrings[261] = "Öppna med";
+  UIStrings[260] = "Open containing folder";
+  UIStrings[261] = "Visa i filhanteraren";
   UIStrings[262] = "Egenskaper";
   UIStrings[265] = "Skapad";
   UIStrings[266] = "Skriven";
@@ -302,7 +302,7 @@ void LoadStrings2() {
   UIStrings[451] = "Reserverad 451";
   UIStrings[452] = "Reserverad 452";
   UIStrings[459] = "Reserverad 459";
-  UIStrings[460] = "Invertera markering";
+  UIStrings[460] = "Kopiera till urklipp";
   UIStrings[461] = "Reserverad 461";
   UIStrings[462] = "Reserverad 462";
   UIStrings[463] = "Reserverad 463";

@@ -132,6 +132,11 @@ bool FileExistsUTF8(const std::string& path) {
   return StatPath(path, info) && !S_ISDIR(info.st_mode);
 }
 
+bool RegularFileExistsUTF8(const std::string& path) {
+  struct stat info;
+  return StatPath(path, info) && S_ISREG(info.st_mode);
+}
+
 bool DirectoryExistsUTF8(const std::string& path) {
   struct stat info;
   return StatPath(path, info) && S_ISDIR(info.st_mode);
@@ -146,14 +151,16 @@ bool ForceDirectoriesUTF8(const std::string& path) {
 
 bool DeleteFileUTF8(const std::string& path) { return FileExistsUTF8(path) && ::unlink(path.c_str()) == 0; }
 
-TInputFile::TInputFile(const std::string& path) : path_(path), fd_(OpenFile(path, TFileAccess::Read, O_RDONLY)) {
+// O_NONBLOCK: should a FIFO stand under the name, the open returns at once.
+TInputFile::TInputFile(const std::string& path)
+    : path_(path), fd_(OpenFile(path, TFileAccess::Read, O_RDONLY | O_NONBLOCK | O_NOCTTY)) {
   struct stat info;
   if (fd_ < 0) throw EFileOpenError(path);
-  if (::fstat(fd_, &info) != 0) {
+  if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
     ::close(fd_);
     throw EFileOpenError(path);
   }
-  size_ = S_ISREG(info.st_mode) ? static_cast<uint64_t>(info.st_size) : 0;
+  size_ = static_cast<uint64_t>(info.st_size);
 }
 
 TInputFile::~TInputFile() { ::close(fd_); }
@@ -173,7 +180,7 @@ void TInputFile::ReadInto(std::string& out, size_t count) {
 
 void TInputFile::ReadRestInto(std::string& out) {
   if (size_ > position_) ReadInto(out, static_cast<size_t>(size_ - position_));
-  // The size may be unknown (not a regular file) or have grown since it was taken.
+  // The file may have grown since its size was taken.
   char piece[64 * 1024];
   for (;;) {
     const size_t got = ReadSome(fd_, piece, sizeof piece, path_);

@@ -18,12 +18,16 @@ class EFileOpenError : public std::runtime_error {
 
 // A folder is not a file.
 bool FileExistsUTF8(const std::string& path);
+// Only a regular file: not a folder, FIFO, device or socket, which reading could block on or
+// never finish.
+bool RegularFileExistsUTF8(const std::string& path);
 bool DirectoryExistsUTF8(const std::string& path);
 // Creates the folder and every missing folder above it; true when the folder exists afterwards.
 bool ForceDirectoriesUTF8(const std::string& path);
 bool DeleteFileUTF8(const std::string& path);
 
-// A file opened for reading, read from its start.
+// A regular file opened for reading, read from its start. The open never blocks: anything
+// else under the name is refused like a file that cannot be opened.
 class TInputFile {
  public:
   explicit TInputFile(const std::string& path);  // throws EFileOpenError

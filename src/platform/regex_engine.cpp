@@ -16,11 +16,27 @@ constexpr uint32_t kMatchLimit = 10'000'000;
 constexpr uint32_t kDepthLimit = 1'000'000;
 constexpr uint32_t kHeapLimitKiB = 512 * 1024;
 constexpr size_t kJitStackStart = 32 * 1024;
-constexpr size_t kJitStackMax = 32 * 1024 * 1024;
+// Reserved, not taken: pages are used only as deep backtracking reaches them.
+constexpr size_t kJitStackMax = 256 * 1024 * 1024;
 // Compiled expressions kept per thread and variant; a line operation needs one.
 constexpr size_t kCacheCapacity = 64;
 
-constexpr uint32_t kCompileOptions = PCRE2_UTF | PCRE2_MATCH_INVALID_UTF;
+// Classes, \b and POSIX names know every script's letters and digits. \C could end a match
+// inside a character, where no later search may start.
+constexpr uint32_t kCompileOptions = PCRE2_UTF | PCRE2_UCP | PCRE2_NEVER_BACKSLASH_C;
+// Valid subjects run through the JIT on the pattern above. Only a subject with invalid UTF
+// takes the tolerant pattern, on the interpreter: with invalid UTF allowed, the JIT of some
+// PCRE2 releases gets \S, \D, \W and the like wrong on non-ASCII characters.
+constexpr uint32_t kTolerantCompileOptions = kCompileOptions | PCRE2_MATCH_INVALID_UTF;
+
+uint32_t CallerOptions(TRegexOptions options) {
+  uint32_t flags = 0;
+  if (options.Caseless) flags |= PCRE2_CASELESS;
+  // Both ends anchored when compiling, so the engine backtracks into other alternatives
+  // until one covers the whole subject ("a|ab" on "ab").
+  if (options.FullMatch) flags |= PCRE2_ANCHORED | PCRE2_ENDANCHORED;
+  return flags;
+}
 
 template <class CharT>
 struct TPcre2;
@@ -68,6 +84,9 @@ std::string ErrorText(int code) {
   return text;
 }
 
+bool IsValidUtf(std::string_view subject) { return IsValidUtf8(subject); }
+bool IsValidUtf(std::u16string_view subject) { return IsValidUtf16(subject); }
+
 // Limits and JIT stack shared by every match on this thread.
 template <class CharT>
 class TThreadMatchContext {
@@ -98,15 +117,33 @@ class TThreadMatchContext {
 };
 
 template <class CharT>
-std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression);
+typename TPcre2<CharT>::Code* CompileWith(std::basic_string_view<CharT> expression, uint32_t options) {
+  using Api = TPcre2<CharT>;
+  int error = 0;
+  PCRE2_SIZE error_offset = 0;
+  auto* code = Api::compile(reinterpret_cast<typename Api::Units>(expression.data()), expression.size(), options,
+                            &error, &error_offset, nullptr);
+  if (!code)
+    throw ERegexError("Invalid regular expression at position " + std::to_string(error_offset + 1) + ": " +
+                      ErrorText<CharT>(error));
+  return code;
+}
 
 template <class CharT>
-std::shared_ptr<const TCompiledRegex<CharT>> CachedCompile(std::basic_string_view<CharT> expression) {
+struct TCodeFree {
+  void operator()(typename TPcre2<CharT>::Code* code) const { TPcre2<CharT>::code_free(code); }
+};
+
+template <class CharT>
+std::shared_ptr<const TCompiledRegex<CharT>> CachedCompile(std::basic_string_view<CharT> expression,
+                                                           TRegexOptions options) {
   using TCache = std::unordered_map<std::basic_string<CharT>, std::shared_ptr<const TCompiledRegex<CharT>>>;
   thread_local TCache cache;
-  std::basic_string<CharT> key(expression);
+  // The options lead the key as one code unit.
+  std::basic_string<CharT> key(1, static_cast<CharT>(int{options.Caseless} | int{options.FullMatch} << 1));
+  key += expression;
   if (auto found = cache.find(key); found != cache.end()) return found->second;
-  auto compiled = Compile(expression);
+  auto compiled = std::make_shared<const TCompiledRegex<CharT>>(expression, CallerOptions(options));
   // Matchers hold their own reference, so dropping the lot never frees one in use.
   if (cache.size() >= kCacheCapacity) cache.clear();
   cache.emplace(std::move(key), compiled);
@@ -117,18 +154,23 @@ std::shared_ptr<const TCompiledRegex<CharT>> CachedCompile(std::basic_string_vie
 
 template <class CharT>
 struct TCompiledRegex {
-  explicit TCompiledRegex(typename TPcre2<CharT>::Code* compiled) : code(compiled) {}
-  ~TCompiledRegex() { TPcre2<CharT>::code_free(code); }
-  TCompiledRegex(const TCompiledRegex&) = delete;
-  TCompiledRegex& operator=(const TCompiledRegex&) = delete;
+  using TCode = std::unique_ptr<typename TPcre2<CharT>::Code, TCodeFree<CharT>>;
 
-  typename TPcre2<CharT>::Code* code;
+  TCompiledRegex(std::basic_string_view<CharT> expression, uint32_t caller_options)
+      : valid(CompileWith(expression, kCompileOptions | caller_options)),
+        tolerant(CompileWith(expression, kTolerantCompileOptions | caller_options)) {
+    // Without JIT support the interpreter runs the expression instead.
+    TPcre2<CharT>::jit_compile(valid.get(), PCRE2_JIT_COMPLETE);
+  }
+
+  TCode valid;     // for valid UTF, JIT-compiled
+  TCode tolerant;  // for any subject, interpreted
 };
 
 template <class CharT>
 struct TMatchBuffer {
   explicit TMatchBuffer(const TCompiledRegex<CharT>& compiled)
-      : data(TPcre2<CharT>::match_data_create(compiled.code, nullptr)) {
+      : data(TPcre2<CharT>::match_data_create(compiled.valid.get(), nullptr)) {
     if (!data) throw std::bad_alloc();
   }
   ~TMatchBuffer() { TPcre2<CharT>::match_data_free(data); }
@@ -138,29 +180,9 @@ struct TMatchBuffer {
   typename TPcre2<CharT>::MatchData* data;
 };
 
-namespace {
-
 template <class CharT>
-std::shared_ptr<const TCompiledRegex<CharT>> Compile(std::basic_string_view<CharT> expression) {
-  using Api = TPcre2<CharT>;
-  int error = 0;
-  PCRE2_SIZE error_offset = 0;
-  auto* code = Api::compile(reinterpret_cast<typename Api::Units>(expression.data()), expression.size(),
-                            kCompileOptions, &error, &error_offset, nullptr);
-  if (!code)
-    throw ERegexError("Invalid regular expression at position " + std::to_string(error_offset + 1) + ": " +
-                      ErrorText<CharT>(error));
-  auto compiled = std::make_shared<const TCompiledRegex<CharT>>(code);
-  // Without JIT support the interpreter runs the expression instead.
-  Api::jit_compile(code, PCRE2_JIT_COMPLETE);
-  return compiled;
-}
-
-}  // namespace
-
-template <class CharT>
-TRegexMatcher<CharT>::TRegexMatcher(TView expression)
-    : compiled_(CachedCompile(expression)),
+TRegexMatcher<CharT>::TRegexMatcher(TView expression, TRegexOptions options)
+    : compiled_(CachedCompile(expression, options)),
       buffer_(std::make_unique<TMatchBuffer<CharT>>(*compiled_)),
       ovector_(TPcre2<CharT>::ovector(buffer_->data)) {}
 
@@ -170,6 +192,7 @@ TRegexMatcher<CharT>::~TRegexMatcher() = default;
 template <class CharT>
 bool TRegexMatcher<CharT>::FindFirst(TView subject) {
   subject_ = subject;
+  subject_valid_ = IsValidUtf(subject);
   return FindFrom(0);
 }
 
@@ -194,8 +217,11 @@ bool TRegexMatcher<CharT>::FindFrom(size_t offset) {
   using Api = TPcre2<CharT>;
   group_slots_ = 0;
   if (offset > subject_.size()) return false;
-  int rc = Api::match(compiled_->code, reinterpret_cast<typename Api::Units>(subject_.data()), subject_.size(),
-                      offset, 0, buffer_->data, TThreadMatchContext<CharT>::ForThisThread());
+  // The subject was checked once; every offset searched from lies at a character boundary.
+  int rc = Api::match((subject_valid_ ? compiled_->valid : compiled_->tolerant).get(),
+                      reinterpret_cast<typename Api::Units>(subject_.data()), subject_.size(), offset,
+                      subject_valid_ ? PCRE2_NO_UTF_CHECK : 0, buffer_->data,
+                      TThreadMatchContext<CharT>::ForThisThread());
   if (rc == PCRE2_ERROR_NOMATCH) return false;
   if (rc < 0) throw ERegexError("The regular expression cannot be used on this text: " + ErrorText<CharT>(rc));
   group_slots_ = rc;

@@ -1,9 +1,10 @@
 #pragma once
 // Regular expressions on PCRE2, in two variants: TRegexMatcher<char> works on UTF-8
-// bytes, TRegexMatcher<char16_t> on UTF-16 units. Both run in UTF mode and accept
-// invalid UTF in the subject (such bytes match nothing), so no match ever splits a
-// character. Compiled expressions are cached per thread; match, depth and heap limits
-// turn a runaway expression into an ERegexError instead of a hang.
+// bytes, TRegexMatcher<char16_t> on UTF-16 units. Both run in UTF mode with Unicode
+// classes (\w, \d, \b know every script) and accept invalid UTF in the subject (such
+// bytes match nothing), so no match ever splits a character. Compiled expressions are
+// cached per thread; match, depth and heap limits turn a runaway expression into an
+// ERegexError instead of a hang.
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
@@ -13,6 +14,13 @@
 class ERegexError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// Compile options beyond the engine's own; an expression compiled with other options
+// is cached apart.
+struct TRegexOptions {
+  bool Caseless = false;   // letters of every script match in either case
+  bool FullMatch = false;  // a match starts at the subject's start and ends at its end
 };
 
 template <class CharT>
@@ -26,7 +34,7 @@ class TRegexMatcher {
   using TView = std::basic_string_view<CharT>;
 
   // Throws ERegexError when the expression does not compile.
-  explicit TRegexMatcher(TView expression);
+  explicit TRegexMatcher(TView expression, TRegexOptions options = {});
   ~TRegexMatcher();
   TRegexMatcher(const TRegexMatcher&) = delete;
   TRegexMatcher& operator=(const TRegexMatcher&) = delete;
@@ -52,6 +60,7 @@ class TRegexMatcher {
   const size_t* ovector_ = nullptr;
   int group_slots_ = 0;  // groups the last match reported, the whole match included
   TView subject_;
+  bool subject_valid_ = true;  // valid UTF: the JIT-compiled pattern runs
 };
 
 extern template class TRegexMatcher<char>;

@@ -351,6 +351,16 @@ bool IsValidUtf8(std::string_view text) {
   return IsValidUtf8Scalar(text);
 }
 
+bool IsValidUtf16(std::u16string_view text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char16_t unit = text[i];
+    if (unit < 0xD800 || unit > 0xDFFF) continue;
+    if (unit >= 0xDC00 || i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return false;
+    ++i;
+  }
+  return true;
+}
+
 size_t Utf8Length(std::string_view text) {
   size_t count = 0;
   size_t i = 0;
@@ -387,6 +397,12 @@ std::string Utf8Copy(std::string_view text, size_t start, size_t count) {
 bool IsAsciiText(std::string_view text) {
   size_t i = 0;
   const size_t n = text.size();
+  // Four words a step: the loop's own work, and where its code happens to lie, weigh little
+  // beside the loads.
+  for (; i + 32 <= n; i += 32) {
+    const char* p = text.data() + i;
+    if ((Load8(p) | Load8(p + 8) | Load8(p + 16) | Load8(p + 24)) & kHighBits) return false;
+  }
   uint64_t acc = 0;
   for (; i + 8 <= n; i += 8) acc |= Load8(text.data() + i);
   if (acc & kHighBits) return false;

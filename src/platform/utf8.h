@@ -34,6 +34,8 @@ std::string Utf16ToUtf8(std::u16string_view text);
 
 // True when the whole text is well-formed UTF-8.
 bool IsValidUtf8(std::string_view text);
+// True when every surrogate of the text stands in a high-low pair.
+bool IsValidUtf16(std::u16string_view text);
 
 // Number of characters as DecodeUtf8Char walks them (an invalid byte run counts once).
 size_t Utf8Length(std::string_view text);

@@ -166,3 +166,21 @@ TEST(LanguageTables, PlaceholdersAndSuffixConventionsHoldInEveryLanguage) {
     }
   }
 }
+
+TEST(LanguageTables, FrenchPutsANoBreakSpaceBeforeHighPunctuation) {
+  const std::string noBreakSpace = "\u00A0";
+  const std::string narrowNoBreakSpace = "\u202F";  // the other kind, not used
+  const StringTable table = TableFor(4);
+  for (int slot = 1; slot < UIStringCountExt; ++slot) {
+    const std::string& text = table[slot];
+    EXPECT_EQ(text.find(narrowNoBreakSpace), std::string::npos) << "slot " << slot << ": " << text;
+    for (size_t at = text.find_first_of("?:!;"); at != std::string::npos; at = text.find_first_of("?:!;", at + 1)) {
+      EXPECT_FALSE(at > 0 && text[at - 1] == ' ') << "slot " << slot << ": " << text;
+      // A mark followed by a letter belongs to an example ("txt;csv"), not to the sentence.
+      const bool endsPhrase = at + 1 == text.size() || text[at + 1] == ' ';
+      if (endsPhrase) {
+        EXPECT_TRUE(text.substr(0, at).ends_with(noBreakSpace)) << "slot " << slot << ": " << text;
+      }
+    }
+  }
+}

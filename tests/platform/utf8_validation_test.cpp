@@ -59,3 +59,21 @@ TEST(Utf8Validation, BadByteIsFoundAtEveryPositionOfALongText) {
 }
 
 }  // namespace
+
+TEST(Utf16Validation, EverySurrogateMustStandInAPair) {
+  struct Case {
+    std::u16string text;
+    bool valid;
+  } cases[] = {
+      {u"", true},
+      {u"abc\u00E9\uFFFF", true},
+      {u"\U0001F600", true},
+      {u"a\U0001F600b\U0010FFFF", true},
+      {std::u16string(1, char16_t{0xD800}), false},             // high at the end
+      {std::u16string{char16_t{0xDC00}, u'a'}, false},          // low first
+      {std::u16string{char16_t{0xD83D}, u'a'}, false},          // high before no low
+      {std::u16string{char16_t{0xD83D}, char16_t{0xD83D}, char16_t{0xDE00}}, false},
+      {std::u16string{u'a', char16_t{0xDE00}, char16_t{0xD83D}}, false},  // pair in reverse
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsValidUtf16(c.text), c.valid) << Utf16ToUtf8(c.text);
+}

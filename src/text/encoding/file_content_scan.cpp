@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "platform/regular_file_reader.h"
 #include "text/strings/file_paths.h"
 #include "text/encoding/text_file.h"
+#include "text/encoding/unmarked_wide_text.h"
 
 namespace {
 
@@ -14,6 +16,8 @@ namespace {
 constexpr size_t kPieceSize = 64 * 1024;
 // Enough of the file's start for every signature.
 constexpr size_t kSignatureLength = 5;
+// The first piece holds every byte that can make a file UTF-16 or UTF-32 text by content.
+static_assert(kPieceSize >= kWideTextWindow);
 
 // How the decoded text's bytes below 0x20 show in the file.
 enum class TUnitForm { Byte, Utf16LE, Utf16BE, Utf32LE, Utf32BE, OnlyAfterDecoding };
@@ -101,6 +105,26 @@ TContentScan ScanRest(TRegularFileReader& file, std::string& bytes, bool at_end,
   return TContentScan::Text;
 }
 
+// A file without a signature that has a zero byte near its start: UTF-16 or UTF-32 text by
+// its content, or else binary, as the zero byte stays in the text of every other reading.
+TContentScan ScanUnmarkedWideText(TRegularFileReader& file, std::string& bytes, bool at_end, bool keep_bytes,
+                                  TCodePageId& code_page) {
+  TUnmarkedWideText wide;
+  size_t fed = 0;
+  for (;;) {
+    wide.Feed(std::string_view(bytes).substr(fed));
+    if (!wide.Possible()) return TContentScan::Binary;
+    if (at_end) break;
+    if (!keep_bytes) bytes.clear();
+    fed = bytes.size();
+    if (!ReadPiece(file, bytes, at_end)) return TContentScan::NotReadable;
+  }
+  const std::optional<TCodePageId> wide_code_page = wide.Result();
+  if (!wide_code_page) return TContentScan::Binary;
+  code_page = *wide_code_page;
+  return TContentScan::Text;
+}
+
 void DetectCodePage(std::string_view bytes, TScannedFile& scanned) {
   SplitBomMarker(DetectEncoding(bytes, true), scanned.code_page, scanned.has_bom);
 }
@@ -121,7 +145,10 @@ TScannedFile ScanFileContent(const std::string& file_name, bool keep_bytes) {
     return scanned;
   }
   DetectCodePage(std::string_view(bytes).substr(0, kSignatureLength), scanned);
-  scanned.outcome = ScanRest(file, bytes, at_end, scanned.code_page, keep_bytes);
+  if (!scanned.has_bom && MayBeUnmarkedWideText(bytes))
+    scanned.outcome = ScanUnmarkedWideText(file, bytes, at_end, keep_bytes, scanned.code_page);
+  else
+    scanned.outcome = ScanRest(file, bytes, at_end, scanned.code_page, keep_bytes);
   if (keep_bytes && scanned.outcome == TContentScan::Text) {
     DetectCodePage(bytes, scanned);
     scanned.bytes = std::move(bytes);

@@ -11,6 +11,7 @@
 #include "platform/simd_transcode.h"
 #include "platform/single_byte_codepages.h"
 #include "platform/utf8.h"
+#include "text/encoding/unmarked_wide_text.h"
 #include "text/encoding/utf7.h"
 
 namespace {
@@ -66,19 +67,31 @@ size_t CutSequenceLength(std::string_view piece) {
 }
 
 // The content test on the rest of an open file, read once in pieces that stay in the cache;
-// `piece` holds what was read already.
+// `piece` holds what was read already, from the file's first byte.
 TCodePageId CodePageOfFileContent(TInputFile& file, std::string piece) {
   constexpr size_t kPieceSize = 256 * 1024;
   bool ascii = true;
-  for (;;) {
+  bool utf8 = true;
+  // Only a file with a zero byte near its start pays for the UTF-16 and UTF-32 test.
+  std::optional<TUnmarkedWideText> wide;
+  for (bool first = true;; first = false) {
     const size_t carried = piece.size();
     file.ReadInto(piece, kPieceSize);
     const bool at_end = piece.size() - carried < kPieceSize;
+    if (first && MayBeUnmarkedWideText(piece)) wide.emplace();
+    if (wide) {
+      wide->Feed(std::string_view(piece).substr(first ? 0 : carried));
+      if (!wide->Possible()) wide.reset();
+    }
     const size_t cut = at_end ? 0 : CutSequenceLength(piece);
     const std::string_view whole = std::string_view(piece).substr(0, piece.size() - cut);
     if (ascii) ascii = IsAsciiText(whole);
-    if (!ascii && !IsValidUtf8(whole)) return cpAnsi;
-    if (at_end) return ascii ? cpAscii : cpUtf8;
+    if (utf8 && !ascii) utf8 = IsValidUtf8(whole);
+    if (!utf8 && !wide) return cpAnsi;
+    if (at_end) {
+      if (const auto wide_code_page = wide ? wide->Result() : std::nullopt) return *wide_code_page;
+      return !utf8 ? cpAnsi : ascii ? cpAscii : cpUtf8;
+    }
     piece.erase(0, piece.size() - cut);
   }
 }
@@ -433,11 +446,12 @@ TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom) {
   if (bytes.size() < 2) return cpAscii;
   if (const auto signed_code_page = CodePageOfSignature(bytes.substr(0, kSignatureLength)))
     return WithBomMarker(*signed_code_page, mark_bom);
+  if (const auto wide_code_page = UnmarkedWideTextCodePage(bytes)) return *wide_code_page;
   return CodePageOfContent(bytes);
 }
 
 TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom) {
-  if (!FileExistsUTF8(file_name)) return cpAscii;
+  if (!RegularFileExistsUTF8(file_name)) return cpAscii;
   TInputFile file(file_name);
   std::string bytes;
   file.ReadInto(bytes, kSignatureLength);
@@ -474,12 +488,12 @@ std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
 }
 
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page) {
-  if (!FileExistsUTF8(file_name)) return {};
+  if (!RegularFileExistsUTF8(file_name)) return {};
   return DecodeText(ReadWholeFile(file_name), code_page);
 }
 
 std::string LoadTextFile(const std::string& file_name) {
-  if (!FileExistsUTF8(file_name)) return {};
+  if (!RegularFileExistsUTF8(file_name)) return {};
   // One read serves both the detection and the conversion.
   const std::string bytes = ReadWholeFile(file_name);
   return DecodeText(bytes, DetectEncoding(bytes, false));

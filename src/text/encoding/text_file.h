@@ -6,6 +6,9 @@
 
 #include "text/text_types.h"
 
+// Only regular files are read: a name under which none stands (a folder, FIFO, device or
+// socket) counts as missing, so that nothing here can block or read without end.
+
 // The encoding of a file from its BOM or its content; with mark_bom, cpBomMarker is added
 // when a BOM was found. A missing file gives cpAscii.
 TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom);

@@ -76,7 +76,7 @@ bool TTextJob::SetRepresentation(TTextRepresentation next) {
 }
 
 bool TTextJob::LoadFile(const std::string& file_name) {
-  if (!FileExistsUTF8(file_name)) return false;
+  if (!RegularFileExistsUTF8(file_name)) return false;
   FileName = file_name;
   // One read serves both the detection and the decoding.
   const std::string bytes = ReadWholeFile(file_name);
@@ -97,8 +97,13 @@ bool TTextJob::LoadFile(const std::string& file_name) {
 
 TCodePageId TTextJob::ResolvedOutputCodePage() const {
   if (OutputCodePage != cpSameAsInput) return OutputCodePage;
-  // ASCII cannot hold what the operations may have added; UTF-8 keeps the ASCII bytes.
-  if (ReadCodePage == cpAscii && !IsAsciiText(Text)) return cpUtf8;
+  // The BOM mode decides whether UTF-8 is written with a BOM.
+  if (ReadCodePage == cpUtf8Bom) return cpUtf8;
+  if (ReadCodePage == cpAscii && !IsAsciiText(Text)) {
+    // ASCII cannot hold what the operations added; UTF-8 keeps the ASCII bytes. Bytes the
+    // operations left alone came in through the Latin-1 table and go back the same way.
+    return Text == LoadedText ? cpIso8859_1 : cpUtf8;
+  }
   return ReadCodePage;
 }
 

@@ -36,11 +36,11 @@ class TTextJob {
   // Makes `next` the current holder. False when the table cannot read the text or the
   // document has no element; the text then stays as it was.
   bool SetRepresentation(TTextRepresentation next);
-  // False only when the file does not exist.
+  // False only when no regular file exists under the name (a FIFO or device is never read).
   bool LoadFile(const std::string& file_name);
   // Runs the pipeline and writes out_name: jsWritten, jsUnchanged (written, nothing
-  // changed), jsNothingWritten (nothing had to be written), jsOverwriteRefused (every
-  // split piece was refused), jsWriteFailed.
+  // changed), jsNothingWritten (nothing had to be written), jsOverwriteRefused (a split
+  // piece was refused), jsWriteFailed.
   TJobStatus ProcessAndSave(const std::string& out_name);
   std::string OutputLineBreak() const;
   std::string InputLineBreakText() const;
@@ -57,7 +57,9 @@ class TTextJob {
   void ConvertLineBreaks();
   void AppendInput(std::string piece);
   // Writes the text whole, or cut at SplitSeparator into numbered pieces: jsWritten when
-  // something was written, else jsNothingWritten, jsOverwriteRefused or jsWriteFailed.
+  // every piece was written; jsOverwriteRefused when one was refused (the others are
+  // written); jsWriteFailed when one could not be written (later ones are not tried);
+  // jsNothingWritten when no piece was long enough.
   TJobStatus SaveSplit(const std::string& out_name, TCodePageId code_page, bool with_bom);
 
   // Option setters: each keeps the text and the sorted, distinct list parsed from it.

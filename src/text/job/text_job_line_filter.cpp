@@ -68,11 +68,23 @@ void KeepOneOfEachSorted(TStringArray& lines) {
   SortStrings(lines);
 }
 
+// The empty piece after the text's final line break is no line: reordering the lines, or
+// keeping one of each, leaves it where it is, at the end.
+template <class Reorder>
+void ReorderLinesBeforeFinalBreak(TStringArray& lines, Reorder reorder) {
+  const bool final_break = lines.size() > 1 && lines.back().empty();
+  if (final_break) lines.pop_back();
+  reorder(lines);
+  if (final_break) lines.emplace_back();
+}
+
 void RemoveDuplicates(TStringArray& lines) {
-  if (lines.size() < kSortedDedupeMinLines)
-    KeepFirstOccurrences(lines);
-  else
-    KeepOneOfEachSorted(lines);
+  ReorderLinesBeforeFinalBreak(lines, [](TStringArray& body) {
+    if (body.size() < kSortedDedupeMinLines)
+      KeepFirstOccurrences(body);
+    else
+      KeepOneOfEachSorted(body);
+  });
 }
 
 // The 0-based indexes of the lines numbered from the first and from the last line.
@@ -164,23 +176,21 @@ void TTextJob::ApplySortLines() {
   if (SortOrder == 0 || !SetRepresentation(trLines)) return;
   if (SortOrder != 1 && SortOrder != 2) return;
   const bool keyed = SortTrimKey || (SortByKey && !SortKeySpec.empty());
-  if (!keyed) {
-    if (SortOrder == 1)
-      SortStrings(Lines);
-    else
-      SortStringsDesc(Lines);
-    return;
-  }
   int32_t column = 1;
   std::string delimiter;
-  if (SortByKey && !IsIntegerText(Trim(SortKeySpec), &column)) {
+  if (keyed && SortByKey && !IsIntegerText(Trim(SortKeySpec), &column)) {
     column = 1;
     delimiter = SortKeySpec;
   }
-  if (SortOrder == 1)
-    SortLinesByKey(Lines, SortTrimKey, column, delimiter);
-  else
-    SortLinesByKeyDesc(Lines, SortTrimKey, column, delimiter);
+  const bool ascending = SortOrder == 1;
+  ReorderLinesBeforeFinalBreak(Lines, [&](TStringArray& lines) {
+    if (!keyed)
+      ascending ? SortStrings(lines) : SortStringsDesc(lines);
+    else if (ascending)
+      SortLinesByKey(lines, SortTrimKey, column, delimiter);
+    else
+      SortLinesByKeyDesc(lines, SortTrimKey, column, delimiter);
+  });
 }
 
 void TTextJob::ApplyNumberLines() {

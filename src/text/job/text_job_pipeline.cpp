@@ -187,6 +187,7 @@ TJobStatus TTextJob::SaveSplit(const std::string& out_name, TCodePageId code_pag
       return jsWriteFailed;
     }
   }
-  if (written > 0) return jsWritten;
-  return refused ? jsOverwriteRefused : jsNothingWritten;
+  // A refused piece exists nowhere else: the run must not take the source for done.
+  if (refused) return jsOverwriteRefused;
+  return written > 0 ? jsWritten : jsNothingWritten;
 }

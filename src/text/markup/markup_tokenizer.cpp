@@ -61,6 +61,29 @@ size_t FindTagEnd(std::string_view text, size_t pos) {
   return npos;
 }
 
+// Searches for one closer at positions that only grow, as the tokenizer makes them. It keeps
+// its last answer, which holds for every later start up to the hit (or for all of them when
+// there was none), so each byte is read once however many parts lack their closer.
+class TCloserSearch {
+ public:
+  TCloserSearch(std::string_view text, std::string_view closer) : text_(text), closer_(closer) {}
+
+  size_t From(size_t from) {
+    if (from < searched_from_ || from > hit_) {
+      searched_from_ = from;
+      hit_ = text_.find(closer_, from);
+    }
+    return hit_;
+  }
+
+ private:
+  std::string_view text_;
+  std::string_view closer_;
+  // The first hit at or after searched_from_; none yet, as no start lies between the two.
+  size_t searched_from_ = npos;
+  size_t hit_ = 0;
+};
+
 size_t EndAfter(std::string_view text, size_t from, std::string_view closer) {
   const size_t hit = text.find(closer, from);
   return hit == npos ? text.size() : hit + closer.size();
@@ -75,7 +98,7 @@ size_t TagEndOrTextEnd(std::string_view text, size_t lt, TMarkupPartKind tag_kin
 }
 
 // Recognises the part at a '<'; npos when the '<' starts no markup and is text.
-size_t FindPartEnd(std::string_view text, size_t lt, TMarkupPartKind& kind) {
+size_t FindPartEnd(std::string_view text, size_t lt, TCloserSearch& instruction_end, TMarkupPartKind& kind) {
   const std::string_view rest = text.substr(lt);
   if (rest.starts_with("<!--")) {
     kind = TMarkupPartKind::mpComment;
@@ -86,7 +109,7 @@ size_t FindPartEnd(std::string_view text, size_t lt, TMarkupPartKind& kind) {
     return EndAfter(text, lt + kCDataOpen.size(), kCDataClose);
   }
   if (rest.starts_with("<?")) {
-    const size_t end = text.find("?>", lt + 2);
+    const size_t end = instruction_end.From(lt + 2);
     if (end == npos) return TagEndOrTextEnd(text, lt, TMarkupPartKind::mpDeclaration, kind);
     kind = TMarkupPartKind::mpDeclaration;
     return end + 2;
@@ -146,12 +169,13 @@ void MatchElements(std::vector<TMarkupPart>& parts) {
 std::vector<TMarkupPart> TokenizeMarkup(std::string_view text) {
   std::vector<TMarkupPart> parts;
   size_t text_start = 0;
+  TCloserSearch instruction_end(text, "?>");
   auto add_part = [&](TMarkupPartKind kind, size_t begin, size_t end) {
     if (end > begin) parts.push_back({kind, std::string(text.substr(begin, end - begin)), {}, 0});
   };
   for (size_t lt = text.find('<'); lt != npos; lt = text.find('<', std::max(lt + 1, text_start))) {
     TMarkupPartKind kind = TMarkupPartKind::mpText;
-    const size_t end = FindPartEnd(text, lt, kind);
+    const size_t end = FindPartEnd(text, lt, instruction_end, kind);
     if (end == npos) continue;
     add_part(TMarkupPartKind::mpText, text_start, lt);
     add_part(kind, lt, end);

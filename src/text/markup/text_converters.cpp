@@ -1,81 +1,55 @@
 #include "text/markup/text_converters.h"
 
-#include <array>
-#include <charconv>
-#include <unordered_map>
+#include <algorithm>
+#include <cstdint>
 
+#include "platform/single_byte_codepages.h"
 #include "platform/utf8.h"
 #include "text/markup/markup_tokenizer.h"
+#include "text/markup/named_references.h"
 
 namespace {
-
-// HTML's names for U+00A0 to U+00FF, in order.
-constexpr std::array<std::string_view, 96> kLatin1EntityNames = {
-    "nbsp",   "iexcl",  "cent",   "pound",  "curren", "yen",    "brvbar", "sect",   "uml",    "copy",   "ordf",
-    "laquo",  "not",    "shy",    "reg",    "macr",   "deg",    "plusmn", "sup2",   "sup3",   "acute",  "micro",
-    "para",   "middot", "cedil",  "sup1",   "ordm",   "raquo",  "frac14", "frac12", "frac34", "iquest", "Agrave",
-    "Aacute", "Acirc",  "Atilde", "Auml",   "Aring",  "AElig",  "Ccedil", "Egrave", "Eacute", "Ecirc",  "Euml",
-    "Igrave", "Iacute", "Icirc",  "Iuml",   "ETH",    "Ntilde", "Ograve", "Oacute", "Ocirc",  "Otilde", "Ouml",
-    "times",  "Oslash", "Ugrave", "Uacute", "Ucirc",  "Uuml",   "Yacute", "THORN",  "szlig",  "agrave", "aacute",
-    "acirc",  "atilde", "auml",   "aring",  "aelig",  "ccedil", "egrave", "eacute", "ecirc",  "euml",   "igrave",
-    "iacute", "icirc",  "iuml",   "eth",    "ntilde", "ograve", "oacute", "ocirc",  "otilde", "ouml",   "divide",
-    "oslash", "ugrave", "uacute", "ucirc",  "uuml",   "yacute", "thorn",  "yuml"};
-
-struct TNamedEntity {
-  std::string_view name;
-  char32_t code_point;
-};
-
-constexpr TNamedEntity kOtherEntities[] = {
-    {"quot", 0x22},     {"amp", 0x26},      {"apos", 0x27},     {"lt", 0x3C},       {"gt", 0x3E},
-    {"OElig", 0x152},   {"oelig", 0x153},   {"Scaron", 0x160},  {"scaron", 0x161},  {"Yuml", 0x178},
-    {"fnof", 0x192},    {"circ", 0x2C6},    {"tilde", 0x2DC},   {"ensp", 0x2002},   {"emsp", 0x2003},
-    {"thinsp", 0x2009}, {"zwnj", 0x200C},   {"zwj", 0x200D},    {"lrm", 0x200E},    {"rlm", 0x200F},
-    {"ndash", 0x2013},  {"mdash", 0x2014},  {"lsquo", 0x2018},  {"rsquo", 0x2019},  {"sbquo", 0x201A},
-    {"ldquo", 0x201C},  {"rdquo", 0x201D},  {"bdquo", 0x201E},  {"dagger", 0x2020}, {"Dagger", 0x2021},
-    {"bull", 0x2022},   {"hellip", 0x2026}, {"permil", 0x2030}, {"lsaquo", 0x2039}, {"rsaquo", 0x203A},
-    {"euro", 0x20AC},   {"trade", 0x2122},  {"larr", 0x2190},   {"uarr", 0x2191},   {"rarr", 0x2192},
-    {"darr", 0x2193},   {"harr", 0x2194},   {"minus", 0x2212},  {"infin", 0x221E},  {"ne", 0x2260},
-    {"le", 0x2264},     {"ge", 0x2265}};
-
-const std::unordered_map<std::string_view, char32_t>& NamedEntities() {
-  static const std::unordered_map<std::string_view, char32_t> entities = [] {
-    std::unordered_map<std::string_view, char32_t> map;
-    for (size_t i = 0; i < kLatin1EntityNames.size(); ++i) map.emplace(kLatin1EntityNames[i], 0xA0 + i);
-    for (const TNamedEntity& entity : kOtherEntities) map.emplace(entity.name, entity.code_point);
-    return map;
-  }();
-  return entities;
-}
-
-constexpr size_t kLongestReference = 16;
-
-bool IsCharacter(uint32_t value) { return value > 0 && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF); }
-
-// The character a reference body (between "&" and ";") names; false when none.
-bool ReferencedCharacter(std::string_view body, char32_t& code_point) {
-  if (body.size() > 1 && body[0] == '#') {
-    const bool hex = body[1] == 'x' || body[1] == 'X';
-    const std::string_view digits = body.substr(hex ? 2 : 1);
-    uint32_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value, hex ? 16 : 10);
-    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || !IsCharacter(value))
-      return false;
-    code_point = value;
-    return true;
-  }
-  const auto& entities = NamedEntities();
-  const auto hit = entities.find(body);
-  if (hit == entities.end()) return false;
-  code_point = hit->second;
-  return true;
-}
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
   if (c >= 'a' && c <= 'f') return c - 'a' + 10;
   if (c >= 'A' && c <= 'F') return c - 'A' + 10;
   return -1;
+}
+
+bool IsCharacter(uint32_t value) { return value > 0 && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF); }
+
+// Above every character: a longer number names none either.
+constexpr uint32_t kBeyondCharacters = 0x110000;
+
+int DigitValue(char c, bool hex) {
+  const int value = HexValue(c);
+  return hex || value < 10 ? value : -1;
+}
+
+// A numeric reference ("#233;", "#xE9;") at the start of the text after "&": its length, with
+// its character appended; 0 when it is none or names no character. As in HTML, 0x80 to 0x9F
+// stand for the characters Windows-1252 has there.
+size_t NumericReference(std::string_view body, std::string& out) {
+  if (body.size() < 2 || body[0] != '#') return 0;
+  const bool hex = body[1] == 'x' || body[1] == 'X';
+  size_t pos = hex ? 2 : 1;
+  const size_t digits_start = pos;
+  uint32_t value = 0;
+  for (int digit; pos < body.size() && (digit = DigitValue(body[pos], hex)) >= 0; ++pos)
+    value = std::min<uint32_t>(value * (hex ? 16 : 10) + static_cast<uint32_t>(digit), kBeyondCharacters);
+  if (pos == digits_start || pos == body.size() || body[pos] != ';' || !IsCharacter(value)) return 0;
+  if (value >= 0x80 && value <= 0x9F)
+    value = SingleByteCodePoint(TSingleByteCodePage::Windows1252, static_cast<unsigned char>(value));
+  AppendUtf8(out, value);
+  return pos + 1;
+}
+
+size_t NamedReference(std::string_view body, std::string& out) {
+  std::string_view text;
+  const size_t length = MatchNamedReference(body, text);
+  out += text;
+  return length;
 }
 
 bool IsUnreserved(char c) {
@@ -92,15 +66,11 @@ std::string ConvertTextA(std::string_view text, TCodePageId code_page) {
   size_t pos = 0;
   for (size_t amp = text.find('&'); amp != std::string_view::npos; amp = text.find('&', pos)) {
     result.append(text, pos, amp - pos);
-    const size_t semicolon = text.substr(amp + 1, kLongestReference).find(';');
-    char32_t code_point = 0;
-    if (semicolon != std::string_view::npos && ReferencedCharacter(text.substr(amp + 1, semicolon), code_point)) {
-      AppendUtf8(result, code_point);
-      pos = amp + semicolon + 2;
-    } else {
-      result += '&';
-      pos = amp + 1;
-    }
+    const std::string_view body = text.substr(amp + 1);
+    size_t length = NumericReference(body, result);
+    if (length == 0) length = NamedReference(body, result);
+    if (length == 0) result += '&';
+    pos = amp + 1 + length;
   }
   result.append(text.substr(pos));
   return result;

@@ -1,11 +1,11 @@
 #pragma once
-// Every fixed token of the placeholder expanders and the job, chosen in one place.
-// All are %-delimited so that a text without "%" can be skipped at once. Rules that
-// keep them apart (checked by a unit test): no token is a prefix or a part of a token
-// of another family; none holds "/"; date-time tokens hold no lower-case ASCII letter;
-// every counter token holds the counter marker; no token holds an earlier token of its
-// own table (the earlier one is replaced first); the folder closing text and the
-// negative marker are no digits.
+// Every fixed token of the placeholder expanders, the job and the output names, chosen
+// in one place. All are %-delimited so that a text without "%" can be skipped at once.
+// Rules that keep them apart (checked by a unit test): no token is a prefix or a part of
+// a token of another family; none holds "/"; date-time tokens hold no lower-case ASCII
+// letter; every counter token holds the counter marker; no token holds an earlier token
+// of its own table (the earlier one is replaced first); the folder closing text and the
+// negative marker are no digits; the same-as-source forms hold "<", no "%", no blank.
 #include <array>
 #include <string_view>
 
@@ -57,6 +57,13 @@ inline constexpr std::array<TFileNameToken, 9> kFileNameTokens{{
     {"%DRIVE%", TFileNamePart::Drive},
 }};
 
+// The token of the first file-name entry that stands for `part`.
+constexpr std::string_view FileNameToken(TFileNamePart part) {
+  for (const TFileNameToken& entry : kFileNameTokens)
+    if (entry.part == part) return entry.token;
+  return {};
+}
+
 // Folder tokens: prefix + n + closing text, or prefix + negative marker + n + closing
 // text for the n-th folder counted back from the file's own folder.
 inline constexpr std::array<std::string_view, 3> kFolderTokenPrefixes{"%FOLDER", "%DIR", "%PATH"};
@@ -90,3 +97,21 @@ inline constexpr std::string_view kJobNumberToken = "%NUMBER%";
 
 // Text that the job's numbering replaces by running numbers unless set otherwise.
 inline constexpr std::string_view kDefaultNumberingPlaceholder = "%#%";
+
+// Output-name tokens. The source file's folder (only where a folder template begins
+// with it, in this case) comes after %NAME% and %EXT% and before the folder tokens; then
+// the file's position in the run, that position padded with '0' to the width of the
+// run's file count, and the count.
+inline constexpr std::array<std::string_view, 4> kSourceFolderTokens{"%SOURCEDIR%", "%SOURCEFOLDER%",
+                                                                     "%SOURCEPATH%", "%SRCDIR%"};
+inline constexpr std::string_view kRunIndexToken = "%INDEX%";
+inline constexpr std::string_view kRunPaddedIndexToken = "%PADINDEX%";
+inline constexpr std::string_view kRunCountToken = "%TOTAL%";
+
+// A template part made of this token alone is the source's own part. It holds "<" and
+// no "%", so no expander touches it, and no blank, so that cutting a typed extension at
+// its first blank keeps it whole. The base form, then the forms of languages 1, 4 and 6.
+inline constexpr std::string_view kSameAsSourceToken = "<same-as-source>";
+inline constexpr std::string_view kSameAsSourceTokenLanguage1 = "<wie-Quelle>";
+inline constexpr std::string_view kSameAsSourceTokenLanguage4 = "<comme-la-source>";
+inline constexpr std::string_view kSameAsSourceTokenLanguage6 = "<zelfde-als-bron>";

@@ -10,6 +10,7 @@
 #include "platform/utf8.h"
 #include "support/block_edge_texts.h"
 #include "support/iconv_oracle.h"
+#include "support/temp_files.h"
 #include "support/temp_folder.h"
 
 namespace {
@@ -95,6 +96,25 @@ TEST_F(TextFile, MissingFilesDetectAsAsciiAndReadEmpty) {
   EXPECT_EQ(ReadTextFileAs(missing, cpUtf16LE), "");
   EXPECT_EQ(LoadTextFile(missing), "");
   EXPECT_EQ(LoadTextFile(folder_.path().string()), "");  // a folder is no file
+}
+
+TEST_F(TextFile, WhatIsNoRegularFileIsNeverReadAndCountsAsMissing) {
+  const std::string fifo = folder_ / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, "/dev/zero"s, "/dev/urandom"s}) {
+    const auto detected = ResultUnlessBlockedOn(fifo, [&] {
+      TCodePageId code_page = cpUtf8;
+      bool has_bom = true;
+      DetectFileCodePage(path, code_page, has_bom);
+      return std::pair{DetectFileEncoding(path, true), std::pair{code_page, has_bom}};
+    });
+    ASSERT_TRUE(detected.has_value()) << "detection blocked on " << path;
+    EXPECT_EQ(detected->first, cpAscii) << path;
+    EXPECT_EQ(detected->second, std::pair(cpAscii, false)) << path;
+    const auto texts = ResultUnlessBlockedOn(fifo, [&] { return ReadTextFileAs(path, cpUtf8) + LoadTextFile(path); });
+    ASSERT_TRUE(texts.has_value()) << "reading blocked on " << path;
+    EXPECT_EQ(*texts, "") << path;
+  }
 }
 
 TEST_F(TextFile, FileThatCannotBeOpenedRaises) {

@@ -90,10 +90,10 @@ bool IsDetectable(const TEncoding& source, bool source_bom) {
   return source_bom || source.code_page == cpUtf8 || source.code_page == cpAscii;
 }
 
-// "Same as input" after detection: a UTF-8 BOM is detected as UTF-8 with BOM.
-const TEncoding& SameAsInput(const TEncoding& source, bool source_bom, bool detect) {
-  if (detect && source_bom && source.code_page == cpUtf8) return EncodingOf(cpUtf8Bom);
-  return source;
+// "Same as input" writes UTF-8 with a BOM or without one as the BOM mode says, also when
+// the input was read as UTF-8 with BOM.
+const TEncoding& SameAsInput(const TEncoding& source) {
+  return source.code_page == cpUtf8Bom ? EncodingOf(cpUtf8) : source;
 }
 
 class JobEndToEndTest : public testing::Test {
@@ -102,7 +102,7 @@ class JobEndToEndTest : public testing::Test {
   void TearDown() override { SetAnsiCodePage(0); }
 
   void Check(const TConversion& c) {
-    const TEncoding& target = c.target ? *c.target : SameAsInput(*c.source, c.source_bom, c.detect);
+    const TEncoding& target = c.target ? *c.target : SameAsInput(*c.source);
     const std::string characters = CommonCharacters(*c.source, target);
     const std::string loaded = Lines(characters, c.input_break);
     const std::string expected =

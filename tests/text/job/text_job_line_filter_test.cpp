@@ -93,7 +93,7 @@ TEST(TextJobLineFilterTest, DuplicatesInPlaceBelow75LinesSortedFrom75) {
   for (int i = 0; i < 80; ++i) many += i % 2 ? "b\n" : "a\n";
   EXPECT_EQ(RunJobOperation(&TTextJob::ApplyFilterLines, [](TTextJob& j) { j.RemoveDuplicateLines = true; },
                             "z\n" + many),
-            "\na\nb\nz");
+            "a\nb\nz\n");
 }
 
 // Case variants between equal lines must not let duplicates through, at any size.
@@ -166,6 +166,47 @@ TEST(TextJobLineFilterTest, SortPlainAndByKey) {
       {"descending by delimiter", order(2, false, true, "="), "k=2\nj=3\ni=1", "j=3\nk=2\ni=1"},
       {"order 0", order(0, true, false, ""), "b\na", "b\na"},
       {"order 3 sorts nothing", order(3, true, false, ""), "b\na", "b\na"},
+  });
+}
+
+// The final line break ends the text, it starts no line: it stays at the end.
+TEST(TextJobLineFilterTest, SortingKeepsTheFinalLineBreakAtTheEnd) {
+  const auto order = [](int32_t sort_order, bool trim_key) {
+    return [=](TTextJob& j) {
+      j.SortOrder = sort_order;
+      j.SortTrimKey = trim_key;
+    };
+  };
+  ExpectCases(&TTextJob::ApplySortLines, {
+      {"keyed ascending", order(1, true), "pear\napple\nfig\n", "apple\nfig\npear\n"},
+      {"keyed descending", order(2, true), "pear\napple\nfig\n", "pear\nfig\napple\n"},
+      {"plain ascending", order(1, false), "pear\napple\nfig\n", "apple\nfig\npear\n"},
+      {"plain descending", order(2, false), "pear\napple\nfig\n", "pear\nfig\napple\n"},
+      {"an empty line is a line", order(1, true), "b\n\na\n", "\na\nb\n"},
+      {"two breaks at the end", order(2, false), "a\nb\n\n", "b\na\n\n"},
+      {"no final break", order(1, true), "b\na", "a\nb"},
+      {"only a break", order(1, true), "\n", "\n"},
+      {"empty text", order(2, true), "", ""},
+  });
+}
+
+TEST(TextJobLineFilterTest, SortingLongLinesZeroAndInvalidBytesKeepsTheFinalBreak) {
+  const std::string long_line(8 << 20, 'm');
+  const std::string text = long_line + "\n\xFF\xC3z\n" + std::string("\0a", 2) + "\n";
+  const std::string sorted = RunJobOperation(&TTextJob::ApplySortLines, [](TTextJob& j) { j.SortOrder = 1; }, text);
+  EXPECT_EQ(sorted, std::string("\0a", 2) + "\n" + long_line + "\n\xFF\xC3z\n");
+}
+
+TEST(TextJobLineFilterTest, DuplicateRemovalKeepsTheFinalLineBreakAtTheEnd) {
+  const TJobSetup dedupe = [](TTextJob& j) { j.RemoveDuplicateLines = true; };
+  std::string many;
+  for (int i = 0; i < 80; ++i) many += i % 2 ? "b\n" : "a\n";
+  ExpectCases(&TTextJob::ApplyFilterLines, {
+      {"in place", dedupe, "b\na\nb\n", "b\na\n"},
+      {"an empty line stays once", dedupe, "a\n\na\n\n", "a\n\n"},
+      {"sorted from 75 lines", dedupe, "z\n" + many, "a\nb\nz\n"},
+      {"sorted, with an empty line", dedupe, "z\n\n" + many, "\na\nb\nz\n"},
+      {"sorted, no final break", dedupe, "z\n" + many + "c", "a\nb\nc\nz"},
   });
 }
 

@@ -1,14 +1,19 @@
 #include "text/job/text_job.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
 
+#include "support/iconv_oracle.h"
+#include "support/temp_files.h"
 #include "support/temp_folder.h"
 #include "text/text_message.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 class TextJobTest : public testing::Test {
  protected:
@@ -63,6 +68,16 @@ TEST_F(TextJobTest, InputsThatDecodeBadlyStillGiveAStatusAndAWholeFile) {
 
 TEST_F(TextJobTest, MissingInputIsNotLoaded) { EXPECT_FALSE(job.LoadFile(folder / "missing.txt")); }
 
+TEST_F(TextJobTest, WhatIsNoRegularFileIsNotLoadedAndNeverBlocks) {
+  const std::string fifo = folder / "fifo";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& path : {fifo, std::string("/dev/zero"), folder.path().string()}) {
+    const std::optional<bool> loaded = ResultUnlessBlockedOn(fifo, [&] { return job.LoadFile(path); });
+    ASSERT_TRUE(loaded.has_value()) << "blocked on " << path;
+    EXPECT_FALSE(*loaded) << path;
+  }
+}
+
 TEST_F(TextJobTest, ChosenEncodingCountsAsChangeEvenForEqualBytes) {
   job.OutputCodePage = cpUtf8;
   EXPECT_EQ(Convert("ascii only"), jsWritten);
@@ -79,6 +94,26 @@ TEST_F(TextJobTest, WriteOnlyWhenChangedSkipsUnchangedFilesAndSaysNothingWasWrit
   AddStep(trLines, esAppend, ";");
   EXPECT_EQ(Convert("a\nb"), jsWritten);
   EXPECT_EQ(Output(), "a;\nb;");
+}
+
+TEST_F(TextJobTest, Utf16AndUtf32WithoutBomKeepTheirEncodingThroughABreakConversion) {
+  const std::string japanese = "\xE6\x97\xA5\xE6\x9C\xAC\n\xE8\xAA\x9E\n";
+  struct Case {
+    const char* encoding;
+    std::string lf, crlf;
+  } cases[] = {
+      {"UTF-16LE", "a\0\n\0"s, "a\0\r\0\n\0"s},
+      {"UTF-16BE", "\0a\0\n"s, "\0a\0\r\0\n"s},
+      {"UTF-16LE", *IconvConvert("UTF-8", "UTF-16LE", japanese),
+       *IconvConvert("UTF-8", "UTF-16LE", "\xE6\x97\xA5\xE6\x9C\xAC\r\n\xE8\xAA\x9E\r\n")},
+      {"UTF-32LE", *IconvConvert("UTF-8", "UTF-32LE", "a\nb"), *IconvConvert("UTF-8", "UTF-32LE", "a\r\nb")},
+  };
+  job.OutputLineBreakKind = lbCRLF;
+  for (const Case& c : cases) {
+    EXPECT_EQ(Convert(c.lf), jsWritten) << c.encoding;
+    EXPECT_EQ(Output(), c.crlf) << c.encoding;
+    EXPECT_FALSE(job.DetectedBom) << c.encoding;
+  }
 }
 
 TEST_F(TextJobTest, BreaksAddedInLinesAreConvertedLikeTheOthers) {
@@ -144,6 +179,50 @@ TEST_F(TextJobTest, AsciiInputThatGainedOtherCharactersIsWrittenAsUtf8) {
   job.OutputCodePage = cpAscii;
   Convert("plain");
   EXPECT_EQ(Output(), "plain ??");
+}
+
+TEST_F(TextJobTest, UntouchedTextOfAFileReadAsAsciiGoesBackAsItsOwnBytes) {
+  // Files under two bytes detect as ASCII, whatever their byte.
+  for (const std::string& bytes : {std::string("\xE9"), std::string("\x80"), std::string("\xFF"), std::string("a")}) {
+    EXPECT_EQ(Convert(bytes), jsUnchanged) << testing::PrintToString(bytes);
+    EXPECT_EQ(Output(), bytes);
+  }
+  job.InputCodePage = cpAscii;
+  EXPECT_EQ(Convert("caf\xE9 \x80\xFF"), jsUnchanged);
+  EXPECT_EQ(Output(), "caf\xE9 \x80\xFF");
+  // Text the operations changed gains UTF-8 as before.
+  AddStep(trText, esAppend, "!");
+  EXPECT_EQ(Convert("caf\xE9"), jsWritten);
+  EXPECT_EQ(Output(), "caf\xC3\xA9!");
+}
+
+TEST_F(TextJobTest, SameAsInputWritesUtf8WithTheBomTheModeAsksFor) {
+  const std::string body = "a \xC3\xA9\r\n";
+  const std::string bom = "\xEF\xBB\xBF";
+  struct Case {
+    TCodePageId input;
+    bool input_bom;
+    TBomMode mode;
+    bool output_bom;
+    TJobStatus status;
+  } cases[] = {
+      {cpAutoDetect, true, bmWithoutBom, false, jsWritten},  {cpAutoDetect, true, bmAsInput, true, jsUnchanged},
+      {cpAutoDetect, true, bmWithBom, true, jsWritten},      {cpAutoDetect, true, bmWithBomToo, true, jsWritten},
+      {cpAutoDetect, false, bmWithBom, true, jsWritten},     {cpAutoDetect, false, bmAsInput, false, jsUnchanged},
+      {cpUtf8Bom, true, bmWithoutBom, false, jsWritten},     {cpUtf8Bom, false, bmAsInput, false, jsUnchanged},
+      {cpUtf8, true, bmWithoutBom, false, jsWritten},
+  };
+  for (const Case& c : cases) {
+    job.InputCodePage = c.input;
+    job.BomMode = c.mode;
+    EXPECT_EQ(Convert((c.input_bom ? bom : "") + body), c.status) << c.input << " " << c.input_bom << " " << c.mode;
+    EXPECT_EQ(Output(), (c.output_bom ? bom : "") + body) << c.input << " " << c.input_bom << " " << c.mode;
+  }
+  // The case as reported: EF BB BF 61 0D 0A, same as input, without BOM.
+  job.InputCodePage = cpAutoDetect;
+  job.BomMode = bmWithoutBom;
+  EXPECT_EQ(Convert("\xEF\xBB\xBF" "a\r\n"), jsWritten);
+  EXPECT_EQ(Output(), "a\r\n");
 }
 
 TEST_F(TextJobTest, RepresentationsMoveTheTextUnchanged) {
@@ -241,7 +320,7 @@ TEST_F(SplitOutputTest, NeverOverwritesTheSourceAndAsksBeforeOtherFiles) {
   WriteBytes(folder / "out1.txt", "source");
   EXPECT_TRUE(job.LoadFile(folder / "out1.txt"));
   job.Text = "a;b";
-  EXPECT_EQ(job.ProcessAndSave(folder / "out.txt"), jsWritten);
+  EXPECT_EQ(job.ProcessAndSave(folder / "out.txt"), jsOverwriteRefused);
   EXPECT_EQ(Output("out1.txt"), "source");
   EXPECT_EQ(Output("out2.txt"), "b");
 
@@ -254,6 +333,27 @@ TEST_F(SplitOutputTest, NeverOverwritesTheSourceAndAsksBeforeOtherFiles) {
   EXPECT_EQ(asked, (std::vector<std::string>{folder / "out1.txt", folder / "out2.txt"}));
   EXPECT_EQ(Output("out1.txt"), "source");
   EXPECT_EQ(Output("out2.txt"), "b");
+}
+
+// A run deletes its source after statuses 1 and 2: a piece that was not written must
+// never come with one of them.
+TEST_F(SplitOutputTest, APieceNotWrittenIsReported) {
+  job.SplitSeparator = "--";
+  WriteBytes(folder / "c1.txt", "x--y");
+  ASSERT_TRUE(job.LoadFile(folder / "c1.txt"));
+  EXPECT_EQ(job.ProcessAndSave(folder / "c.txt"), jsOverwriteRefused);
+  EXPECT_EQ(Output("c1.txt"), "x--y");
+  EXPECT_EQ(Output("c2.txt"), "y");
+
+  WriteBytes(folder / "d2.txt", "old");
+  job.ConfirmOverwrite = [](const std::string& name) { return !name.ends_with("d2.txt"); };
+  EXPECT_EQ(Convert("p--q--r", "d.txt"), jsOverwriteRefused);
+  EXPECT_EQ(Output("d1.txt"), "p");
+  EXPECT_EQ(Output("d2.txt"), "old");
+  EXPECT_EQ(Output("d3.txt"), "r");
+  job.ConfirmOverwrite = [](const std::string&) { return true; };
+  EXPECT_EQ(Convert("p--q--r", "d.txt"), jsUnchanged);
+  EXPECT_EQ(Output("d2.txt"), "q");
 }
 
 TEST_F(SplitOutputTest, AFailedPieceStopsTheWriting) {

@@ -42,9 +42,22 @@ Family CounterFamily() {
   return family;
 }
 
+// In the order the output-name expansion applies them.
+Family OutputNameFamily() {
+  Family family(kSourceFolderTokens.begin(), kSourceFolderTokens.end());
+  for (std::string_view token : {kRunIndexToken, kRunPaddedIndexToken, kRunCountToken}) family.emplace_back(token);
+  return family;
+}
+
 std::vector<Family> AllFamilies() {
-  return {DateTimeFamily(), FileNameFamily(), FolderFamily(), CounterFamily(),
+  return {DateTimeFamily(), FileNameFamily(), FolderFamily(), CounterFamily(), OutputNameFamily(),
           {std::string(kJobNumberToken)}, {std::string(kDefaultNumberingPlaceholder)}};
+}
+
+std::string Upper(std::string text) {
+  for (char& ch : text)
+    if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - 'a' + 'A');
+  return text;
 }
 
 }  // namespace
@@ -73,7 +86,7 @@ TEST(FixedTokens, NoTokenHoldsAnEarlierTokenOfItsTable) {
   Family folder_tokens;
   for (const std::string& t : FolderFamily())
     if (t.back() == kFolderTokenClose.back()) folder_tokens.push_back(t);
-  for (const Family& table : {DateTimeFamily(), FileNameFamily(), folder_tokens, counters})
+  for (const Family& table : {DateTimeFamily(), FileNameFamily(), folder_tokens, counters, OutputNameFamily()})
     for (size_t later = 0; later < table.size(); ++later)
       for (size_t earlier = 0; earlier < later; ++earlier)
         EXPECT_EQ(table[later].find(table[earlier]), std::string::npos) << table[earlier] << " in " << table[later];
@@ -88,4 +101,26 @@ TEST(FixedTokens, FamilyRules) {
     for (char ch : text) EXPECT_FALSE(ch >= '0' && ch <= '9') << text;
   }
   EXPECT_EQ(kCompactDateSeparator, kFolderNegativeMarker);
+}
+
+TEST(FixedTokens, OutputNameTokensAreNoDateTimeTokenInAnyCase) {
+  for (const std::string& token : OutputNameFamily())
+    for (const std::string& date_time : DateTimeFamily()) EXPECT_NE(Upper(token), Upper(date_time));
+  EXPECT_EQ(FileNameToken(TFileNamePart::NameOnly), "%NAME%");
+  EXPECT_EQ(FileNameToken(TFileNamePart::ExtNoDot), "%EXT%");
+}
+
+TEST(FixedTokens, SameAsSourceFormsHoldTheMarkAndNoPercentOrBlank) {
+  const std::string_view forms[] = {kSameAsSourceToken, kSameAsSourceTokenLanguage1, kSameAsSourceTokenLanguage4,
+                                    kSameAsSourceTokenLanguage6};
+  for (std::string_view form : forms) {
+    EXPECT_NE(form.find('<'), std::string_view::npos) << form;
+    EXPECT_EQ(form.find('%'), std::string_view::npos) << form;
+    for (char ch : form) EXPECT_GT(static_cast<unsigned char>(ch), 32u) << form;
+  }
+  for (std::string_view a : forms)
+    for (std::string_view b : forms) {
+      if (a == b) continue;
+      EXPECT_EQ(b.find(a), std::string_view::npos) << a << " in " << b;
+    }
 }

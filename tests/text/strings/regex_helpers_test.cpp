@@ -149,3 +149,41 @@ TEST(RegexContainsAndFullMatch, FirstMatchDecides) {
   EXPECT_TRUE(RegexFullMatch("\xC3\xA9t\xC3\xA9", "\xC3\xA9.\xC3\xA9"));
   EXPECT_THROW(RegexContains("x", "("), ERegexError);
 }
+
+TEST(RegexReplaceAll, ClassesTakeNonAsciiCharactersInBothVariants) {
+  struct Case {
+    std::string text, expression, replacement, expected;
+  } cases[] = {
+      {"j\xC3\xB6rg@h\xC3\xB6st", "(\\S+)@(\\S+)", "$2 at $1", "h\xC3\xB6st at j\xC3\xB6rg"},
+      {"j\xC3\xB6rg@h\xC3\xB6st", "(\\S+)@(\\S+)", "$2 \xC3\xA0 $1", "h\xC3\xB6st \xC3\xA0 j\xC3\xB6rg"},
+      {"na\xC3\xAFve", "\\w+", "[$0]", "[na\xC3\xAFve]"},
+      {"\xC3\xB6" "1\xC3\xA4", "\\D", "-", "-1-"},
+      {"\xC3\xB6 \xC3\xA4", "\\W", "_", "\xC3\xB6_\xC3\xA4"},
+      {"caf\xC3\xA9 cr\xC3\xA8me", "\\b", "|", "|caf\xC3\xA9| |cr\xC3\xA8me|"},
+      {"\xD9\xA1\xD9\xA2 12", "\\d", "#", "## ##"},
+      // Invalid bytes match nothing, the characters around them still match.
+      {"j\xC3\xB6\xFFrg@h\xC3\xB6st", "(\\S+)@(\\S+)", "$2 at $1", "j\xC3\xB6\xFFh\xC3\xB6st at rg"},
+      {"\xFF\xC3\xB6\xC3\xA4", "\\w+", "<$0>", "\xFF<\xC3\xB6\xC3\xA4>"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RegexReplaceAll(c.text, c.expression, c.replacement), c.expected) << c.expression;
+}
+
+TEST(RegexFullMatch, NonAsciiLinesMatchClassesWhole) {
+  for (const std::string line : {"h\xC3\xB6st", "\xE6\x97\xA5\xE6\x9C\xAC", "\xC3\xA9t\xC3\xA9", "a\xF0\x9F\x98\x80"}) {
+    EXPECT_TRUE(RegexFullMatch(line, "^\\S*$")) << line;
+    EXPECT_TRUE(RegexFullMatch(line, "\\S+")) << line;
+    EXPECT_FALSE(RegexContains(line, "\\s")) << line;
+  }
+  EXPECT_TRUE(RegexFullMatch("na\xC3\xAFve", "\\w+"));
+}
+
+TEST(RegexReplaceAll, LongLinesOfValidAndInvalidTextGiveTheSameAnswers) {
+  const std::string line(8 << 20, 'x');
+  const std::string valid = "j\xC3\xB6rg@" + line + "\xC3\xB6";
+  EXPECT_EQ(RegexReplaceAll(valid, "(\\S+)@(\\S+)", "$2 at $1"), line + "\xC3\xB6 at j\xC3\xB6rg");
+  // One invalid byte sends the text to the tolerant pattern; the answer around it stays.
+  const std::string invalid = "\xFF j\xC3\xB6rg@" + line + "\xC3\xB6";
+  EXPECT_EQ(RegexReplaceAll(invalid, "(\\S+)@(\\S+)", "$2 at $1"), "\xFF " + line + "\xC3\xB6 at j\xC3\xB6rg");
+  EXPECT_TRUE(RegexFullMatch(std::string(1, '\0') + line, "\\x00\\w+"));
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A box of the whole numbers from Min to Max in steps of Step; an editable one also takes
+// any typed integer. Users hook OnChange and read Value.
+#include <cstdint>
+#include <string>
+
+#include "controls/choice_combo_box.h"
+
+class TNumberComboBox : public TChoiceComboBox {
+ public:
+  explicit TNumberComboBox(QWidget* parent = nullptr);
+
+  int32_t Value() const { return value_; }
+  int32_t Min() const { return min_; }
+  int32_t Max() const { return max_; }
+  int32_t Step() const { return step_; }
+  bool Editable() const { return editable_; }
+
+  // Each refuses a value that would leave Min above Max or a step below 1; a new range
+  // rebuilds the list, which then shows no selection.
+  void SetMin(int32_t value);
+  void SetMax(int32_t value);
+  void SetStep(int32_t value);
+  void SetEditable(bool editable);
+
+  // Selects the listed number; one outside Min..Max or not listed changes nothing.
+  void SetValue(int32_t value);
+  std::string GetValueText() const;
+  // A text that is no integer changes nothing.
+  void SetValueText(const std::string& text);
+
+ protected:
+  void Change() override;
+
+ private:
+  void Rebuild();
+
+  int32_t value_ = 0;
+  int32_t step_ = 1;
+  int32_t max_ = 10;
+  int32_t min_ = 0;
+  bool editable_ = false;
+};

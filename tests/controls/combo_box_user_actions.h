@@ -1,0 +1,47 @@
+#pragma once
+// What a user does to a combo box, sent as real input events: a pick from the open list,
+// typing into an editable box, and leaving the edit.
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <string>
+#include <vector>
+
+// Opens the list and clicks the item, as a user picks.
+inline void PickItem(QComboBox* box, int index) {
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  const QRect item = list->visualRect(list->model()->index(index, box->modelColumn()));
+  // An item can be wider than the list shows it.
+  const QPoint inside(list->viewport()->width() / 2, item.center().y());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, inside);
+}
+
+// The last row the open list shows, scrolled to the top.
+inline int LastRowShownWhenOpen(QComboBox* box) {
+  box->showPopup();
+  QAbstractItemView* list = box->view();
+  list->scrollToTop();
+  const int row = list->indexAt(QPoint(1, list->viewport()->height() - 1)).row();
+  box->hidePopup();
+  return row;
+}
+
+// Replaces the edit's text keystroke by keystroke.
+inline void TypeText(QComboBox* box, const std::string& text) {
+  QLineEdit* edit = box->lineEdit();
+  edit->selectAll();
+  QTest::keyClick(edit, Qt::Key_Delete);
+  QTest::keyClicks(edit, QString::fromStdString(text));
+}
+
+inline void PressEnter(QComboBox* box) { QTest::keyClick(box->lineEdit(), Qt::Key_Return); }
+
+inline std::vector<std::string> Captions(const QComboBox& box) {
+  std::vector<std::string> captions;
+  for (int i = 0; i < box.count(); ++i) captions.push_back(box.itemText(i).toStdString());
+  return captions;
+}

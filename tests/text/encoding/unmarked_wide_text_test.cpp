@@ -1,0 +1,123 @@
+#include "text/encoding/unmarked_wide_text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <string>
+
+#include "support/iconv_oracle.h"
+#include "support/temp_files.h"
+#include "text/encoding/text_file.h"
+#include "platform/utf8.h"
+#include "text/encoding/text_file_stats.h"
+
+namespace {
+
+using namespace std::string_literals;
+
+std::string Encoded(const char* encoding, const std::string& text) {
+  return IconvConvert("UTF-8", encoding, text).value();
+}
+
+// Japanese, Greek and an emoji (a surrogate pair), with line breaks and a few ASCII characters.
+const std::string kMixedText =
+    "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\xE3\x81\xAE\xE3\x83\x86\xE3\x82\xAD\xE3\x82\xB9\xE3\x83\x88\n"
+    "\xCE\x95\xCE\xBB\xCE\xBB\xCE\xAC\xCE\xB4\xCE\xB1 \xF0\x9F\x98\x80 12\n";
+
+// Well beyond the pieces every reader reads, with surrogate pairs falling across their ends.
+std::string LongText() {
+  std::string text;
+  while (text.size() < 700 * 1024) text += "a\xF0\x9F\x98\x80\xC3\xA9\n";
+  return text;
+}
+
+struct WideCase {
+  const char* what;
+  std::string bytes;
+  std::optional<TCodePageId> wide;  // nothing: the detection of ASCII, ANSI and UTF-8 decides
+};
+
+std::vector<WideCase> WideCases() {
+  const std::string long_text = LongText();
+  return {
+      {"UTF-16 LE a LF", "a\0\n\0"s, cpUtf16LE},
+      {"UTF-16 BE a LF", "\0a\0\n"s, cpUtf16BE},
+      {"UTF-16 LE, one character", "a\0"s, cpUtf16LE},
+      {"UTF-16 LE Japanese and Greek", Encoded("UTF-16LE", kMixedText), cpUtf16LE},
+      {"UTF-16 BE Japanese and Greek", Encoded("UTF-16BE", kMixedText), cpUtf16BE},
+      {"UTF-16 LE, long", Encoded("UTF-16LE", long_text), cpUtf16LE},
+      {"UTF-16 BE, long", Encoded("UTF-16BE", long_text), cpUtf16BE},
+      {"UTF-32 LE", Encoded("UTF-32LE", "a\n"), cpUtf32LE},
+      {"UTF-32 BE", Encoded("UTF-32BE", kMixedText), cpUtf32BE},
+      {"UTF-32 LE, long", Encoded("UTF-32LE", long_text), cpUtf32LE},
+      // Not by content: the Part's detection stands.
+      {"no zero byte", "plain text", std::nullopt},
+      {"odd size", "a\0\n\0b"s, std::nullopt},
+      {"U+0000", "a\0\0\0b\0"s, std::nullopt},
+      {"a control text never holds", "a\0\x1B\0[\0"s, std::nullopt},
+      {"lone high surrogate", "a\0\x3D\xD8"s, std::nullopt},
+      {"lone low surrogate", "\x00\xDE" "a\0"s, std::nullopt},
+      {"pair cut off at the end", Encoded("UTF-16LE", "ab") + "\x3D\xD8"s, std::nullopt},
+      {"zero bytes at both places alike", "\0a" "b\0"s, std::nullopt},
+      {"ASCII with zero bytes", "ab\0\0cd\0"s, std::nullopt},
+      {"UTF-16 LE with a zero byte only after 64 KiB", std::string(70000, 'a') + "b\0c\0"s, std::nullopt},
+      {"UTF-16 LE, a U+0000 far in", Encoded("UTF-16LE", long_text) + "\0\0"s, std::nullopt},
+      {"binary", [] {
+         std::string bytes;
+         for (int i = 0; i < 4096; ++i) bytes += static_cast<char>(i * 7 % 256);
+         return bytes;
+       }(), std::nullopt},
+  };
+}
+
+class UnmarkedWideTextFile : public testing::Test {
+ protected:
+  TempFiles files_;
+};
+
+TEST_F(UnmarkedWideTextFile, EveryRouteOfTheEngineDetectsTheSame) {
+  for (const WideCase& c : WideCases()) {
+    EXPECT_EQ(UnmarkedWideTextCodePage(c.bytes), c.wide) << c.what;
+    if (!c.wide) continue;
+    const std::string path = files_.With(c.bytes);
+    const TCodePageId expected = *c.wide;
+    EXPECT_EQ(DetectEncoding(c.bytes, true), expected) << c.what;  // no BOM marker
+    EXPECT_EQ(DetectFileEncoding(path, true), expected) << c.what;
+    TCodePageId code_page = 0;
+    bool has_bom = true;
+    DetectFileCodePage(path, code_page, has_bom);
+    EXPECT_EQ(code_page, expected) << c.what;
+    EXPECT_FALSE(has_bom) << c.what;
+    const TTextFileStats stats(path);
+    EXPECT_EQ(stats.CodePage, expected) << c.what;
+    EXPECT_EQ(LoadTextFile(path), DecodeText(c.bytes, expected)) << c.what;
+  }
+}
+
+TEST_F(UnmarkedWideTextFile, OtherFilesKeepTheDetectionOfTheirBytes) {
+  for (const WideCase& c : WideCases()) {
+    if (c.wide) continue;
+    const std::string path = files_.With(c.bytes);
+    const TCodePageId bytes_rule = IsAsciiText(c.bytes) ? cpAscii : IsValidUtf8(c.bytes) ? cpUtf8 : cpAnsi;
+    EXPECT_EQ(DetectEncoding(c.bytes, true), bytes_rule) << c.what;
+    EXPECT_EQ(DetectFileEncoding(path, true), bytes_rule) << c.what;
+  }
+}
+
+TEST(UnmarkedWideText, PiecesOfAnySizeGiveTheWholeFilesAnswer) {
+  std::mt19937 random(5);
+  for (const WideCase& c : WideCases()) {
+    for (int round = 0; round < 4; ++round) {
+      TUnmarkedWideText test;
+      for (size_t pos = 0; pos < c.bytes.size();) {
+        const size_t size = std::min<size_t>(c.bytes.size() - pos, random() % (round == 0 ? 7 : 70000));
+        test.Feed(std::string_view(c.bytes).substr(pos, size));
+        pos += size;
+      }
+      EXPECT_EQ(test.Result(), c.wide) << c.what << " round " << round;
+    }
+  }
+}
+
+}  // namespace
