@@ -2,7 +2,7 @@
 // screen of it painted, as a user sees it after adding a large folder.
 #include <benchmark/benchmark.h>
 
-#include <QHeaderView>
+#include <malloc.h>
 
 #include <cstdio>
 #include <memory>
@@ -44,6 +44,9 @@ void BM_FileListRows(benchmark::State& state) {
     benchmark::DoNotOptimize(view->grab());
     state.PauseTiming();
     view.reset();
+    // Every repetition starts from a heap without the last one's freed rows, which would
+    // otherwise serve part of the next list and make the sizes' times incomparable.
+    malloc_trim(0);
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * rows);
