@@ -9,21 +9,21 @@
 namespace {
 
 // A caption is one slot, two slots joined, or a fixed language-independent text.
-struct TCaptionSpec {
+struct TCaptionSource {
   int slot;
   int second_slot;
   std::string_view fixed_text;
 };
 
-constexpr TCaptionSpec Slot(int slot) { return {slot, 0, {}}; }
-constexpr TCaptionSpec Slots(int slot, int second_slot) { return {slot, second_slot, {}}; }
-constexpr TCaptionSpec Fixed(std::string_view text) { return {0, 0, text}; }
+constexpr TCaptionSource Slot(int slot) { return {slot, 0, {}}; }
+constexpr TCaptionSource Slots(int slot, int second_slot) { return {slot, second_slot, {}}; }
+constexpr TCaptionSource Fixed(std::string_view text) { return {0, 0, text}; }
 
 struct TColumnDefinition {
   TFileColumnId id;
   int32_t width;
   TAlignment alignment;
-  TCaptionSpec caption;
+  TCaptionSource caption;
 };
 
 constexpr TAlignment L = taLeftJustify;
@@ -103,10 +103,10 @@ constexpr std::array<TColumnDefinition, 69> kBuiltInColumns{{
 
 constexpr std::array<TFileColumnId, 4> kDefaultVisibleIds{fcName, fcModified, fcSize, fcFullPath};
 
-std::string CaptionText(const TCaptionSpec& spec) {
-  if (spec.slot == 0) return std::string(spec.fixed_text);
-  std::string caption = UIText(spec.slot);
-  if (spec.second_slot != 0) caption += lang::kJoinText + UIText(spec.second_slot);
+std::string CaptionText(const TCaptionSource& source) {
+  if (source.slot == 0) return std::string(source.fixed_text);
+  std::string caption = UIText(source.slot);
+  if (source.second_slot != 0) caption += lang::kJoinText + UIText(source.second_slot);
   return caption;
 }
 
