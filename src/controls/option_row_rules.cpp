@@ -165,19 +165,19 @@ int KeyedItemIndexOfValue(const TOptionRow& row, int32_t value) {
 
 std::string RowLabelText(const TOptionRow& row) {
   if (row.CaptionSlot < 0) return row.Caption;
-  return UIStringAt(row.CaptionSlot) + lang::kLabelSuffix;
+  return UIText(row.CaptionSlot) + lang::kLabelSuffix;
 }
 
 std::string RowCaptionText(const TOptionRow& row) {
-  const std::string text = row.CaptionSlot >= 0 ? UIStringAt(row.CaptionSlot) : row.TextDefault;
+  const std::string text = row.CaptionSlot >= 0 ? UIText(row.CaptionSlot) : row.TextDefault;
   if (row.Kind == TOptionRowKind::rkCheckBox || IsRadioKind(row.Kind)) return EscapeAmpersands(text);
   return text;
 }
 
 TCaptionBarTexts RowCaptionBarTexts(const TOptionRow& row) {
   TCaptionBarTexts texts;
-  if (const int32_t left = RowItemValue(row, 0, -1); left >= 0) texts.Left = UIStringAt(left) + lang::kLabelSuffix;
-  texts.Right = UIStringAt(RowItemValue(row, 1, -1));
+  if (const int32_t left = RowItemValue(row, 0, -1); left >= 0) texts.Left = UIText(left) + lang::kLabelSuffix;
+  texts.Right = UIText(RowItemValue(row, 1, -1));
   return texts;
 }
 

@@ -86,7 +86,7 @@ int32_t TOptionsPanelModel::AddSectionFromSlot(uint16_t slot, const std::string&
                                                bool default_checked, bool default_expanded, int32_t header_kind,
                                                int32_t style, int32_t expand_mode, bool bold_caption, bool top_gap,
                                                bool notify_when_unchecked) {
-  const int32_t id = AddSection(UIStringAt(slot), key, index, default_checked, default_expanded, header_kind, style,
+  const int32_t id = AddSection(UIText(slot), key, index, default_checked, default_expanded, header_kind, style,
                                 expand_mode, bold_caption, top_gap, notify_when_unchecked);
   sections_[id].CaptionSlot = slot;
   return id;

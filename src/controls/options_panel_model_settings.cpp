@@ -128,7 +128,7 @@ void TOptionsPanelModel::ResetToDefaults() {
   // Before any language there is no translated default to take.
   if (!UIStrings.empty()) {
     for (TOptionRow& row : rows_) {
-      if (row.InUse && row.DefaultTextSlot >= 0) row.TextDefault = UIStringAt(row.DefaultTextSlot);
+      if (row.InUse && row.DefaultTextSlot >= 0) row.TextDefault = UIText(row.DefaultTextSlot);
     }
   }
   ResetAll();
@@ -137,11 +137,11 @@ void TOptionsPanelModel::ResetToDefaults() {
 void TOptionsPanelModel::ApplyLanguage(int32_t language_id) {
   language_id_ = language_id;
   if (UIStrings.empty()) return;
-  SetGlyphText(UIStringAt(kGlyphTextSlot));
+  SetGlyphText(UIText(kGlyphTextSlot));
   for (int32_t section = 0; section < SectionCount(); ++section) {
     TOptionSection& target = sections_[static_cast<size_t>(section)];
     if (target.CaptionSlot < 0) continue;
-    target.Caption = UIStringAt(target.CaptionSlot);
+    target.Caption = UIText(target.CaptionSlot);
     RefreshShownCaption(section);
   }
   TIntegerArray retranslated;
@@ -149,7 +149,7 @@ void TOptionsPanelModel::ApplyLanguage(int32_t language_id) {
     TOptionRow& target = RowAt(row);
     // A text the user (or a settings file) gave is never replaced by a translated default.
     if (!target.InUse || !IsTextEntryKind(target.Kind) || target.DefaultTextSlot < 0 || target.Changed) continue;
-    target.TextDefault = UIStringAt(target.DefaultTextSlot);
+    target.TextDefault = UIText(target.DefaultTextSlot);
     target.TextValue = target.TextDefault;
     retranslated.push_back(row);
   }

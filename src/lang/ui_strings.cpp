@@ -7,6 +7,10 @@
 std::vector<std::string> UIStrings;
 TLanguageExtensionHook LanguageExtensionHook = nullptr;
 
+std::string UIText(int slot) {
+  return slot >= 0 && static_cast<size_t>(slot) < UIStrings.size() ? UIStrings[slot] : std::string();
+}
+
 namespace {
 
 constexpr int kLanguageCount = 13;
@@ -132,10 +136,6 @@ void SetLanguage(TUILanguageId id) {
   LoadOverlay(id);
   ApplyDerivedStrings();
   if (LanguageExtensionHook) LanguageExtensionHook(id);
-}
-
-std::string UIStringAt(int slot) {
-  return slot >= 0 && slot < static_cast<int>(UIStrings.size()) ? UIStrings[slot] : std::string();
 }
 
 std::string LanguageCode(TUILanguageId id) { return IsKnownLanguage(id) ? kLanguages[id].code : ""; }

@@ -20,9 +20,8 @@ extern TLanguageExtensionHook LanguageExtensionHook;
 
 void SetLanguage(TUILanguageId id);
 
-// The text of a slot; empty for a slot the table does not hold (a negative one too), so that
-// a caller's slot number never reads outside the table.
-std::string UIStringAt(int slot);
+// The text of a slot; empty while no language is loaded or for a slot outside the table.
+std::string UIText(int slot);
 
 void ApplyFixedStrings();
 void ApplyDerivedStrings();

@@ -50,13 +50,15 @@ TEST(UIStrings, WithoutExtensionHookTheTableEndsAtTheCoreSlots) {
   LanguageExtensionHook = saved;
 }
 
-TEST(UIStrings, UIStringAtGivesEmptyTextOutsideTheTable) {
+TEST(UIStrings, UITextIsEmptyOutsideTheLoadedTable) {
+  const std::vector<std::string> saved = UIStrings;
   UIStrings.clear();
-  EXPECT_EQ(UIStringAt(1), "");
+  EXPECT_EQ(UIText(170), "");
   SetLanguage(0);
-  EXPECT_EQ(UIStringAt(19), UIStrings[19]);
-  EXPECT_FALSE(UIStringAt(19).empty());
-  for (int slot : {-1, -786, static_cast<int>(UIStrings.size()), 1 << 30}) EXPECT_EQ(UIStringAt(slot), "") << slot;
+  EXPECT_EQ(UIText(170), UIStrings[170]);
+  EXPECT_FALSE(UIText(19).empty());
+  for (int slot : {-1, -786, static_cast<int>(UIStrings.size()), 1 << 30}) EXPECT_EQ(UIText(slot), "") << slot;
+  UIStrings = saved;
 }
 
 TEST(UIStrings, SwitchingBackAndForthGivesIdenticalTables) {

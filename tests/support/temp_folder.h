@@ -10,8 +10,10 @@
 
 class TempFolder {
  public:
-  TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "textconv-test-XXXXXX").string();
+  TempFolder() : TempFolder(std::filesystem::temp_directory_path()) {}
+  // Inside another folder than the system's temporary one (a memory file system, say).
+  explicit TempFolder(const std::filesystem::path& base) {
+    std::string pattern = (base / "textconv-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a test folder");
     path_ = pattern;
   }

@@ -20,6 +20,8 @@ std::string_view TrimBelow0x21(std::string_view text) {
 
 int32_t TNameValueMap::Count() const { return static_cast<int32_t>(Pairs.size()); }
 
+void TNameValueMap::Clear() { Pairs.clear(); }
+
 int32_t TNameValueMap::Add(std::string_view name, std::string_view value) {
   Pairs.push_back({std::string(name), std::string(value)});
   return Count() - 1;

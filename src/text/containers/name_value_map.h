@@ -19,6 +19,7 @@ class TNameValueMap {
   std::vector<TNameValuePair> Pairs;
 
   int32_t Count() const;
+  void Clear();
   // Appends even when the name exists; returns the new pair's index.
   int32_t Add(std::string_view name, std::string_view value);
   void AppendFrom(const TNameValueMap& other);

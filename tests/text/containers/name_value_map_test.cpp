@@ -64,6 +64,14 @@ TEST(NameValueMapTest, AppendFromItselfDoublesOnce) {
   EXPECT_EQ(map.Pairs, (Pairs{{"a", "1"}, {"b", "2"}, {"a", "1"}, {"b", "2"}}));
 }
 
+TEST(NameValueMapTest, ClearEmptiesTheMapForNewPairs) {
+  TNameValueMap map = MapOf({{"a", "1"}, {"b", "2"}});
+  map.Clear();
+  EXPECT_EQ(map.Count(), 0);
+  EXPECT_EQ(map.GetValue("a", "none"), "none");
+  EXPECT_EQ(map.Add("c", "3"), 0);
+}
+
 struct AttributeCase {
   const char* text;
   Pairs expected;

@@ -1,0 +1,224 @@
+#include "app/main_form.h"
+
+#include <QAction>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+#include "app/choices_panel.h"
+#include "filelist/file_list_view.h"
+#include "text/job/text_job.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+struct TInitialColumn {
+  TFileColumnId id;
+  bool visible;
+  int32_t width;
+};
+
+constexpr std::array<TInitialColumn, 23> kInitialColumns{{
+    {fcRowNumber, false, 70}, {fcName, true, 170},     {fcFolder, false, 80},     {fcExtension, true, 75},
+    {fcCategory, false, 100}, {fcStatus, true, 75},    {fcEncoding, true, 100},   {fcBom, true, 50},
+    {fcLineBreak, true, 95},  {fcLines, false, 70},    {fcChars, false, 70},      {fcWords, false, 70},
+    {fcSize, true, 100},      {fcCreated, false, 100}, {fcWritten, false, 100},   {fcAccessed, false, 100},
+    {fcHidden, false, 100},   {fcReadOnly, false, 100}, {fcFullPath, true, 150},  {fcTargetName, true, 150},
+    {fcProperty1, false, 100}, {fcProperty1 + 1, false, 100}, {fcProperty1 + 2, false, 100},
+}};
+
+constexpr int kMenuSlot = 9;
+constexpr int kFilesSlot = 10;
+constexpr int kConvertSlot = 170;
+constexpr int kExitSlot = 177;
+constexpr int kSourcePathTitleSlot = 786;
+constexpr int kTargetPathTitleSlot = 787;
+constexpr int kNoTargetNameSlot = 7;
+constexpr const char* kCountOpening = " (";
+constexpr const char* kCountClosing = ")";
+
+constexpr int kSidePanelMinimumWidth = 220;
+constexpr int kMainAreaMinimumWidth = 320;
+constexpr int kSidePanelWidth = 290;
+// Room the window keeps beside the main area's minimum when a stored width is applied.
+constexpr int kDividerMargin = 40;
+
+QString Text(int slot) { return QString::fromStdString(UIText(slot)); }
+
+TStringArray LocalFilesOf(const QMimeData* data) {
+  TStringArray names;
+  if (data == nullptr) return names;
+  for (const QUrl& url : data->urls())
+    if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
+  return names;
+}
+
+}  // namespace
+
+int32_t ClampedSidePanelWidth(int32_t stored, int32_t lower, int32_t upper) {
+  int32_t width = stored;
+  if (width <= lower) width = lower;
+  if (width >= upper) width = upper;
+  return width;
+}
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()) {
+  MainForm = this;
+  setWindowTitle(QStringLiteral("textconv"));
+  setAcceptDrops(true);
+  BuildLayout();
+  BuildMenu();
+  BuildFileListColumns();
+  ApplyLanguage(0);
+}
+
+TMainForm::~TMainForm() {
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::BuildLayout() {
+  SidePanel = new QWidget;
+  SidePanel->setMinimumWidth(kSidePanelMinimumWidth);
+  OptionsPanel = new TChoicesPanel(SidePanel);
+  ConvertButton = new QPushButton(SidePanel);
+  auto* side_layout = new QVBoxLayout(SidePanel);
+  side_layout->addWidget(OptionsPanel);
+  side_layout->addStretch(1);
+  side_layout->addWidget(ConvertButton);
+
+  MainArea = new QWidget;
+  MainArea->setMinimumWidth(kMainAreaMinimumWidth);
+  FileCountLabel = new QLabel(MainArea);
+  FileList = new TFileListView(MainArea);
+  auto* main_layout = new QVBoxLayout(MainArea);
+  main_layout->addWidget(FileCountLabel);
+  main_layout->addWidget(FileList, 1);
+
+  Divider = new QSplitter(Qt::Horizontal, this);
+  Divider->setChildrenCollapsible(false);
+  Divider->addWidget(SidePanel);
+  Divider->addWidget(MainArea);
+  Divider->setStretchFactor(1, 1);
+  Divider->setSizes({kSidePanelWidth, kMainAreaMinimumWidth * 2});
+  setCentralWidget(Divider);
+  resize(1100, 640);
+
+  connect(ConvertButton, &QPushButton::clicked, this, [this] { ConvertClick(); });
+  OptionsPanel->OnRowChange = [this](TChoicesPanel* sender, int32_t row, const std::string& text, int32_t value,
+                                     double) { OptionValueChanged(sender, row, text, value); };
+  OptionsPanel->OnSectionCheck = [this](TChoicesPanel* sender, int32_t section, bool checked) {
+    OptionsChanged(sender, section, checked);
+  };
+  FileList->OnFilesAdded = [this](TFileListView* sender, const TIntegerArray& added) { FilesAdded(sender, added); };
+  FileList->OnItemsRemoved = [this](TFileListView* sender) { FilesRemoved(sender); };
+  FileList->OnGetTargetName = [this](TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
+                                     TFileItem& item, std::string& text) {
+    PreviewTargetName(sender, row, sub_key, source, item, text);
+  };
+}
+
+void TMainForm::BuildMenu() {
+  MainMenu = menuBar()->addMenu(QString());
+  ConvertAction = MainMenu->addAction(QString(), this, [this] { ConvertClick(); });
+  MainMenu->addSeparator();
+  ExitAction = MainMenu->addAction(QString(), this, [this] { ExitClick(); });
+}
+
+void TMainForm::BuildFileListColumns() {
+  FileList->Clear();
+  for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
+}
+
+void TMainForm::SetOutputNaming(TOutputNamer* namer) { naming_ = namer != nullptr ? namer : &in_place_namer_; }
+
+void TMainForm::ApplyLanguage(TUILanguageId) {
+  MainMenu->setTitle(Text(kMenuSlot));
+  ConvertAction->setText(Text(kConvertSlot));
+  ExitAction->setText(Text(kExitSlot));
+  UpdateFileCountCaption();
+  ConvertButton->setText(Text(kConvertSlot));
+  OptionsPanel->ApplyLanguage();
+  // The list's own titles first: the window gives two of its columns titles of its own.
+  FileList->ApplyLanguage();
+  FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
+  FileList->SetColumnCaption(fcTargetName, 0, UIText(kTargetPathTitleSlot));
+}
+
+void TMainForm::UpdateFileCountCaption() {
+  const int32_t rows = FileList->GetCount();
+  std::string caption = UIText(kFilesSlot);
+  if (rows > 0) caption += kCountOpening + std::to_string(rows) + kCountClosing;
+  FileCountLabel->setText(QString::fromStdString(caption));
+}
+
+void TMainForm::FocusConvertButton() { ConvertButton->setFocus(); }
+
+void TMainForm::ExitClick() { close(); }
+
+void TMainForm::FormDropFiles(const TStringArray& names) {
+  if (!Converting) FileList->AddFiles(names, true);
+}
+
+void TMainForm::AddPathLists(const TStringArray& files, const TStringArray& folders) {
+  if (!Converting) FileList->AddFileLists(files, folders, true);
+}
+
+void TMainForm::FilesAdded(TFileListView*, const TIntegerArray&) {
+  UpdateFileCountCaption();
+  if (FileList->GetSkippedCount() > 0) FileList->ResetSkippedCounts();
+}
+
+void TMainForm::FilesRemoved(TFileListView*) { UpdateFileCountCaption(); }
+
+void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const std::string& source, TFileItem&,
+                                  std::string& text) {
+  naming_->SetFileIndex(row + 1);
+  naming_->SetFileCount(FileList->GetCount());
+  std::string target;
+  text = naming_->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
+}
+
+int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }
+
+void TMainForm::LoadSidePanelWidth(const std::string& section, const TIniStore& settings) {
+  int32_t width = 0;
+  if (!settings.TryReadInteger(section, kSidePanelWidthKey, width)) return;
+  width = ClampedSidePanelWidth(width, SidePanel->minimumWidth(),
+                                this->width() - MainArea->minimumWidth() - kDividerMargin);
+  const QList<int> sizes = Divider->sizes();
+  const int total = std::max(sizes.value(0) + sizes.value(1), width);
+  Divider->setSizes({width, total - width});
+}
+
+void TMainForm::SaveSidePanelWidth(const std::string& section, TIniStore& settings) const {
+  settings.WriteInteger(section, kSidePanelWidthKey, SidePanelWidth());
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_before_) return;
+  shown_before_ = true;
+  FocusConvertButton();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!Converting && !LocalFilesOf(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  const TStringArray names = LocalFilesOf(event->mimeData());
+  if (names.empty()) return;
+  FormDropFiles(names);
+  event->acceptProposedAction();
+}

@@ -1,0 +1,131 @@
+#include <QItemSelectionModel>
+
+#include <gtest/gtest.h>
+
+#include "app/choices_panel.h"
+#include "lang/ui_strings.h"
+#include "lang/ui_text_constants.h"
+#include "run_test_support.h"
+#include "support/gui/modal_answers.h"
+#include "support/temp_folder.h"
+#include "text/strings/replace_all.h"
+
+namespace {
+
+class ConvertClickTest : public testing::Test, private TBaseLanguageLoaded {
+ protected:
+  void SetUp() override { form.SetOutputNaming(&namer); }
+
+  void AddRows(int count) {
+    for (int i = 0; i < count; ++i) {
+      const std::string source = folder / ("f" + std::to_string(i) + ".txt");
+      WriteBytes(source, "text\r\n");
+      namer.Targets[source] = folder / ("f" + std::to_string(i) + ".out");
+      AddRowFor(form, source);
+    }
+  }
+
+  void Select(std::initializer_list<int> rows) {
+    for (int row : rows)
+      form.FileList->selectionModel()->select(form.FileList->model()->index(row, 0),
+                                              QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  }
+
+  std::vector<TJobStatus> Statuses() const {
+    std::vector<TJobStatus> statuses;
+    for (const TFileItem& item : form.FileList->FileItems) statuses.push_back(item.Status);
+    return statuses;
+  }
+
+  TempFolder folder;
+  TMainForm form;
+  TFakeNamer namer;
+};
+
+TEST_F(ConvertClickTest, AnEmptyListIsReportedAndNothingRuns) {
+  TModalAnswers answers({ClickButton(QMessageBox::Ok)});
+  form.ConvertClick();
+  EXPECT_EQ(answers.Texts(), (std::vector<std::string>{UIStrings[790]}));
+}
+
+TEST_F(ConvertClickTest, NoSectionSwitchedOnIsReportedAndNothingRuns) {
+  AddRows(2);
+  form.OptionsPanel->SetSectionChecked(kLineBreakSection, false);
+  form.OptionsPanel->SetSectionChecked(kEncodingSection, false);
+  TModalAnswers answers({ClickButton(QMessageBox::Ok)});
+  form.ConvertClick();
+  EXPECT_EQ(answers.Texts(), (std::vector<std::string>{UIStrings[791] + lang::kMessagePartBreak + UIStrings[792]}));
+  EXPECT_EQ(Statuses(), (std::vector<TJobStatus>{0, 0}));
+}
+
+TEST_F(ConvertClickTest, NoSelectionOrEverythingSelectedConvertsWithoutAsking) {
+  AddRows(2);
+  TModalAnswers answers({});
+  form.ConvertClick();
+  EXPECT_EQ(Statuses(), (std::vector<TJobStatus>{jsUnchanged, jsUnchanged}));
+  Select({0, 1});
+  form.FileList->SetItemStatus(0, 0);
+  for (const auto& [source, target] : namer.Targets) std::remove(target.c_str());
+  form.ConvertClick();
+  EXPECT_EQ(Statuses()[0], jsUnchanged);
+  EXPECT_TRUE(answers.Texts().empty());
+}
+
+TEST_F(ConvertClickTest, TheQuestionNamesTheSelectedCount) {
+  AddRows(3);
+  Select({1});
+  {
+    TModalAnswers one({ClickButtonCaptioned(UIStrings[154])});
+    form.ConvertClick();
+    EXPECT_EQ(one.Texts(), (std::vector<std::string>{UIStrings[457] + lang::kMessagePartBreak + UIStrings[458]}));
+  }
+
+  AddRows(2);
+  Select({3});
+  TModalAnswers two({ClickButtonCaptioned(UIStrings[154])});
+  form.ConvertClick();
+  const std::string many = ReplaceAll(UIStrings[455] + lang::kMessagePartBreak + UIStrings[456], "%d", "2");
+  EXPECT_EQ(two.Texts(), (std::vector<std::string>{many}));
+  EXPECT_NE(many.find("2"), std::string::npos);
+}
+
+struct AnswerCase {
+  const char* name;
+  int button_slot;  // 0: the window button
+  std::vector<TJobStatus> statuses;
+};
+
+class ConvertAnswerTest : public ConvertClickTest, public testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(ConvertAnswerTest, OnlyTheConvertingAnswersConvert) {
+  AddRows(3);
+  Select({1});
+  TModalAnswers answers({GetParam().button_slot == 0 ? CloseBox() : ClickButtonCaptioned(UIStrings[GetParam().button_slot])});
+  form.ConvertClick();
+  EXPECT_EQ(answers.Texts().size(), 1u);
+  EXPECT_EQ(Statuses(), GetParam().statuses);
+}
+
+constexpr TJobStatus U = jsUnchanged;
+
+INSTANTIATE_TEST_SUITE_P(ConvertClick, ConvertAnswerTest,
+                         testing::Values(AnswerCase{"all", 308, {U, U, U}}, AnswerCase{"selected", 49, {0, U, 0}},
+                                         AnswerCase{"cancel", 154, {0, 0, 0}},
+                                         AnswerCase{"window_button", 0, {0, 0, 0}}),
+                         [](const testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+TEST_F(ConvertClickTest, AClickDuringARunIsIgnored) {
+  AddRows(2);
+  int runs = 0;
+  namer.OnNaming = [&](int32_t index) {
+    // The list's target column names rows too, without creating folders.
+    if (index == 1 && namer.CreateFolderAsked.back() && ++runs == 1) form.ConvertClick();
+  };
+  TModalAnswers answers({});
+  form.ConvertClick();
+  EXPECT_EQ(runs, 1);
+  EXPECT_TRUE(answers.Texts().empty());
+  EXPECT_EQ(Statuses(), (std::vector<TJobStatus>{U, U}));
+}
+
+}  // namespace

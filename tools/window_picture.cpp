@@ -1,0 +1,95 @@
+// Draws the main window offscreen into a PNG file, as the README shows it: a few sample
+// files of mixed encodings and line breaks in the list, after one conversion run to LF
+// line breaks (one file having vanished before the run), one row selected.
+//
+//   window_picture OUTPUT.png
+#include <QFont>
+#include <QFontDatabase>
+#include <QItemSelectionModel>
+#include <QStyleFactory>
+
+#include <stdlib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "app/application.h"
+#include "app/choices_panel.h"
+#include "app/conversion_run.h"
+#include "app/main_form.h"
+#include "filelist/file_list_view.h"
+#include "lang/language_extension.h"
+#include "lang/ui_strings.h"
+#include "platform/ansi_codepage.h"
+
+namespace {
+
+struct TSampleFile {
+  const char* name;
+  const char* bytes;
+  size_t size;
+};
+
+constexpr char kReport[] = "Zpr\xE1va o \xE8innosti\r\nP\xF8\xEDloha 1\r\n";  // Windows-1250, CR LF
+constexpr char kNotes[] = "Shopping list\nbread\nmilk\n";
+constexpr char kReadme[] = "Read me first\r\nThe tool converts text files.\r\n";
+constexpr char kData[] = "\xFF\xFE" "a\0;\0b\0\r\0\n\0" "1\0;\0" "2\0\r\0\n\0";  // UTF-16 LE with BOM
+constexpr char kLetter[] = "\xEF\xBB\xBF<p>Caf\xC3\xA9</p>\r\n";
+constexpr char kVanished[] = "gone\r\n";
+
+constexpr TSampleFile kSamples[] = {
+    {"Report 2024.txt", kReport, sizeof kReport - 1}, {"notes.txt", kNotes, sizeof kNotes - 1},
+    {"readme.md", kReadme, sizeof kReadme - 1},       {"data.csv", kData, sizeof kData - 1},
+    {"letter.html", kLetter, sizeof kLetter - 1},     {"old list.txt", kVanished, sizeof kVanished - 1},
+};
+
+void UseBundledFont() {
+  const int id = QFontDatabase::addApplicationFont(QStringLiteral(":/picture_fonts/DejaVuSans.ttf"));
+  const QStringList families = QFontDatabase::applicationFontFamilies(id);
+  if (families.isEmpty()) return;
+  QFont font(families.first());
+  font.setPixelSize(13);
+  QApplication::setFont(font);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  InstallLanguageExtension();
+  SetLanguage(0);
+  SetAnsiCodePage(1250);
+  TApplication application(argc, argv);
+  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  UseBundledFont();
+
+  std::string pattern = (std::filesystem::temp_directory_path() / "textconv-sample-XXXXXX").string();
+  if (mkdtemp(pattern.data()) == nullptr) return 1;
+  const std::filesystem::path folder = std::filesystem::path(pattern) / "Documents";
+  std::filesystem::create_directories(folder);
+  TStringArray paths;
+  for (const TSampleFile& sample : kSamples) {
+    paths.push_back((folder / sample.name).string());
+    std::ofstream(paths.back(), std::ios::binary).write(sample.bytes, static_cast<std::streamsize>(sample.size));
+  }
+
+  TMainForm form;
+  form.resize(1320, 400);
+  form.FileList->AddFiles(paths, true);
+  std::filesystem::remove(paths.back());
+  form.OptionsPanel->SetRowValue(kRowOutputLineBreak, lbLF);
+  ProcessFiles(false, false, false);
+  form.FileList->selectionModel()->select(form.FileList->model()->index(1, 0),
+                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  form.show();
+  QApplication::processEvents();
+  const bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
+  std::filesystem::remove_all(pattern);
+  return saved ? 0 : 1;
+}
