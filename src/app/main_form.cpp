@@ -1,15 +1,14 @@
 #include "app/main_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSplitter>
-#include <QUrl>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -17,6 +16,7 @@
 
 #include "app/choices_panel.h"
 #include "filelist/file_list_view.h"
+#include "filelist/uri_list.h"
 #include "text/job/text_job.h"
 
 TMainForm* MainForm = nullptr;
@@ -56,12 +56,12 @@ constexpr int kDividerMargin = 40;
 
 QString Text(int slot) { return QString::fromStdString(UIText(slot)); }
 
+constexpr const char* kUriListType = "text/uri-list";
+
+// From the list's own bytes: a name that is not UTF-8 keeps them.
 TStringArray LocalFilesOf(const QMimeData* data) {
-  TStringArray names;
-  if (data == nullptr) return names;
-  for (const QUrl& url : data->urls())
-    if (url.isLocalFile()) names.push_back(QFile::encodeName(url.toLocalFile()).toStdString());
-  return names;
+  if (data == nullptr || !data->hasFormat(kUriListType)) return {};
+  return LocalPathsOfUriList(data->data(kUriListType).toStdString());
 }
 
 }  // namespace
@@ -166,12 +166,14 @@ void TMainForm::FocusConvertButton() { ConvertButton->setFocus(); }
 
 void TMainForm::ExitClick() { close(); }
 
+bool TMainForm::TakesPaths() const { return !Converting && !FileList->Scanning; }
+
 void TMainForm::FormDropFiles(const TStringArray& names) {
-  if (!Converting) FileList->AddFiles(names, true);
+  if (TakesPaths()) FileList->AddFiles(names, true);
 }
 
 void TMainForm::AddPathLists(const TStringArray& files, const TStringArray& folders) {
-  if (!Converting) FileList->AddFileLists(files, folders, true);
+  if (TakesPaths()) FileList->AddFileLists(files, folders, true);
 }
 
 void TMainForm::FilesAdded(TFileListView*, const TIntegerArray&) {
@@ -212,11 +214,23 @@ void TMainForm::showEvent(QShowEvent* event) {
   FocusConvertButton();
 }
 
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (!FileList->Scanning) {
+    QMainWindow::closeEvent(event);
+    return;
+  }
+  // The walk runs inside an event of this window: it ends first, then the window closes.
+  FileList->StopScan();
+  event->ignore();
+  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (!Converting && !LocalFilesOf(event->mimeData()).empty()) event->acceptProposedAction();
+  if (TakesPaths() && !LocalFilesOf(event->mimeData()).empty()) event->acceptProposedAction();
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
+  if (!TakesPaths()) return;
   const TStringArray names = LocalFilesOf(event->mimeData());
   if (names.empty()) return;
   FormDropFiles(names);

@@ -79,6 +79,7 @@ class TMainForm : public QMainWindow {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -86,6 +87,8 @@ class TMainForm : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void BuildFileListColumns();
+  // Drops and handed-over paths wait for neither a run nor a scan: they are refused.
+  bool TakesPaths() const;
 
   TInPlaceNamer in_place_namer_;
   TOutputNamer* naming_ = &in_place_namer_;

@@ -28,6 +28,7 @@ TFileListView::~TFileListView() = default;
 
 void TFileListView::Clear() {
   FileItems.clear();
+  row_paths_.clear();
   ColumnTable.ClearColumnSet();
   RebuildColumns();
   RefreshList();
@@ -38,7 +39,10 @@ int32_t TFileListView::GetCount() const { return static_cast<int32_t>(FileItems.
 void TFileListView::RefreshList() {
   if (update_depth_ == 0) model_->SyncRows();
   Redraw();
-  if (FileItems.empty()) Results.Clear();
+  if (FileItems.empty()) {
+    Results.Clear();
+    row_paths_.clear();
+  }
 }
 
 void TFileListView::AfterRemove() {
@@ -46,6 +50,9 @@ void TFileListView::AfterRemove() {
     DuplicateFilter.Clear();
     Results.Clear();
   }
+  // Any rows may have gone; the duplicate filter keeps their bits, which only costs a
+  // look-up in the exact set.
+  RebuildRowPaths();
   if (OnItemsRemoved) OnItemsRemoved(this);
   RemovedPaths.clear();
 }
@@ -72,27 +79,44 @@ void TFileListView::EndUpdate() {
 
 int32_t TFileListView::AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder) {
   const int32_t index = GetCount();
-  FileItems.push_back(MakeFileItem(path, entry, is_folder, RowFill, Results));
+  TFileItem& item = FileItems.emplace_back(MakeFileItem(path, entry, is_folder, RowFill, Results));
+  if (is_folder && RowFill.Kinds.FolderStats) {
+    if (const auto statistics = GetFolderStatistics(path, false)) {
+      item.FolderStatsSlot = Results.AddFolderStats(*statistics);
+      item.Size = statistics->TotalSize;
+    }
+  }
   NewIndices.push_back(index);
   if ((RowFill.ExtraTextCount > 0 || RowFill.ExtraValueCount > 0) && OnFillExtra)
     OnFillExtra(this, index, path, FileItems[index]);
+  NoteRowPath(path);
   if (update_depth_ == 0) model_->SyncRows();
   return index;
 }
 
-void TFileListView::AddFiles(const TStringArray& paths, bool start_metadata) {
-  AddFileLists(paths, {}, start_metadata);
+bool TFileListView::IsDuplicate(const std::string& path) const {
+  return DuplicateFilter.MayContain(path) && row_paths_.contains(path);
 }
 
-void TFileListView::AddFileLists(const TStringArray& files, const TStringArray& folders, bool start_metadata) {
-  if (files.empty() && folders.empty()) return;
-  const TFileListUpdate update(*this);
-  // Folders give no rows of their own; their files come with the folder scan.
-  for (const std::string& path : files) {
-    TFileEntry entry;
-    if (AcceptFiles && ReadFileEntry(path, entry) && entry.Kind == TFileEntryKind::File) AppendRow(path, entry, false);
-  }
-  if (start_metadata) StartMetadata();
+void TFileListView::NoteRowPath(const std::string& path) {
+  DuplicateFilter.Add(path);
+  row_paths_.insert(path);
+  if (DuplicateFilter.AddedCount() > DuplicateThreshold) GrowDuplicateFilter();
+}
+
+void TFileListView::GrowDuplicateFilter() {
+  const int32_t bits = DuplicateFilter.BitCount();
+  constexpr int32_t kSmallFilterBits = 5000;
+  constexpr int32_t kFirstGrowthBits = 64937;
+  const int32_t grown = bits < kSmallFilterBits ? kFirstGrowthBits : 3 * bits + 13;
+  DuplicateFilter = TBitHashFilter(grown);
+  for (const TFileItem& row : FileItems) DuplicateFilter.Add(row.FullPath);
+  DuplicateThreshold = static_cast<int32_t>(grown * kDuplicateLoadFactor);
+}
+
+void TFileListView::RebuildRowPaths() {
+  row_paths_.clear();
+  for (const TFileItem& row : FileItems) row_paths_.insert(row.FullPath);
 }
 
 int32_t TFileListView::GetSkippedCount() const { return SkippedByName + SkippedByRegex + SkippedDuplicates; }

@@ -2,25 +2,37 @@
 // The file list: the rows of the files to convert, kept in the view's own array and shown
 // through an owner-data model that builds a cell's text only when the cell is painted, so
 // that a million rows cost no more to show than ten.
+#include <QStringList>
 #include <QTreeView>
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "filelist/directory_scanner.h"
 #include "filelist/file_cell_text.h"
 #include "filelist/file_columns.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_item.h"
 #include "filelist/file_metadata.h"
 #include "filelist/file_row_fill.h"
+#include "filelist/name_filter.h"
+#include "filelist/regex_name_filter.h"
 #include "text/containers/bit_hash_filter.h"
 
 class TFileListModel;
+class TScanProgressWindow;
 
 // The extension of the program's list files (one path per line).
 inline constexpr const char* kListFileExt = "tclist";
+
+// The duplicate filter's first size and what it holds before it grows: key count over bit
+// count stays below this.
+inline constexpr int32_t kFirstDuplicateFilterBits = 4027;
+inline constexpr int32_t kFirstDuplicateThreshold = 3500;
+inline constexpr double kDuplicateLoadFactor = 0.87;
 
 class TFileListView : public QTreeView {
   Q_OBJECT
@@ -54,8 +66,10 @@ class TFileListView : public QTreeView {
   TIntegerArray NewIndices;  // rows added since the last metadata start
   TStringArray RemovedPaths;
   bool KeepRemovedPaths = false;
-  TBitHashFilter DuplicateFilter{4027};
-  int32_t DuplicateThreshold = 3500;
+  TNameFilter NameFilter;
+  TRegexNameFilter RegexFilter;
+  TBitHashFilter DuplicateFilter{kFirstDuplicateFilterBits};
+  int32_t DuplicateThreshold = kFirstDuplicateThreshold;
   TRowFillSettings RowFill;
   TMetadataResults Results;
   bool SuspendMetadata = false;
@@ -85,11 +99,34 @@ class TFileListView : public QTreeView {
   // Updates nest; rows appended inside are announced once, when the outermost ends.
   void BeginUpdate();
   void EndUpdate();
-  // Appends the row for `path` and returns its index.
+  // Appends the row for `path` (a folder row with its statistics when they are asked for),
+  // notes the path for the duplicate test and returns the row's index.
   int32_t AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder);
-  // A row for every path that names a regular file; nothing for anything else.
+
+  // Adding (file_list_adding.cpp). Paths are made absolute against the working folder
+  // first; only regular files (links to them too) and folders give rows. While a scan
+  // runs, every adding command does nothing.
+  // One path: a file row, or a folder's row and scan as the settings say.
+  void AddFile(const std::string& path, bool start_metadata);
+  // Each path in one update; the metadata start once, when asked, for a non-empty batch.
   void AddFiles(const TStringArray& paths, bool start_metadata);
+  // The folders first, then the files: the command line's paths.
   void AddFileLists(const TStringArray& files, const TStringArray& folders, bool start_metadata);
+  // The names a file dialog chose.
+  void AddFileStrings(const QStringList& list, bool start_metadata);
+  void AddFolder(const std::string& path);
+  // Walks the folder and adds what the walk reports, showing its progress when asked. An
+  // error of the walk (an expression over the engine's limits) ends it: the message is
+  // shown and the rows found so far stay.
+  void ScanFolder(const std::string& path, bool recursive, bool start_metadata);
+  // The scan's callbacks.
+  void ScanFileFound(TDirectoryScanner& sender, const std::string& full_name, TFileEntry& entry, int64_t total_size,
+                     const TScanCounters& counters, bool is_folder);
+  void ScanFolderFound(TDirectoryScanner& sender, const std::string& folder, const TScanCounters& counters);
+  // Whether a row has exactly this full path (bytes, letter case counts).
+  bool IsDuplicate(const std::string& path) const;
+  // Ends a running scan after the current entry.
+  void StopScan();
   int32_t GetSkippedCount() const;
   void ResetSkippedCounts();
 
@@ -116,10 +153,28 @@ class TFileListView : public QTreeView {
   void Redraw();
 
  private:
+  // What one scan keeps for its callbacks.
+  struct TScanState {
+    TScanProgressWindow* Window = nullptr;
+    int32_t FirstRow = 0;
+    int32_t FilesAdded = 0;
+    bool StopAsked = false;
+  };
+
   void RebuildColumns();
+  // The tests every new row passes, in order, then the row; true when it was added.
+  bool AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder);
+  void RunScan(const std::string& folder, bool recursive);
+  void UpdateScanWindow(TDirectoryScanner& sender, const TScanCounters& counters);
+  void NoteRowPath(const std::string& path);
+  void GrowDuplicateFilter();
+  void RebuildRowPaths();
 
   TFileListModel* model_;
   int update_depth_ = 0;
+  // The rows' full paths, which confirm the duplicate filter's possible hits.
+  std::unordered_set<std::string> row_paths_;
+  TScanState scan_;
 };
 
 // Holds an update of the list for its lifetime.

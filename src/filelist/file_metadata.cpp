@@ -18,4 +18,9 @@ int32_t TMetadataResults::AddPairRecord(const std::string& path) { return Append
 int32_t TMetadataResults::AddFolderInfoRecord(const std::string& path) { return Append(FolderInfo, path); }
 int32_t TMetadataResults::AddTextStatsRecord(const std::string& path) { return Append(TextStats, path); }
 
+int32_t TMetadataResults::AddFolderStats(const TFolderStatistics& statistics) {
+  FolderStats.push_back(statistics);
+  return static_cast<int32_t>(FolderStats.size() - 1);
+}
+
 void TMetadataResults::Clear() { *this = TMetadataResults{}; }

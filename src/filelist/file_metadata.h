@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "filelist/folder_statistics.h"
 #include "text/text_types.h"
 
 struct TMetadataKinds {
@@ -45,6 +46,7 @@ struct TMetadataResults {
   std::vector<TMetadataRecord> Pair;
   std::vector<TMetadataRecord> FolderInfo;
   std::vector<TTextStatsRecord> TextStats;
+  std::vector<TFolderStatistics> FolderStats;  // one per folder row with statistics
 
   // Each appends an empty record for the file and returns its index.
   int32_t AddAudioRecord(const std::string& path);
@@ -54,6 +56,8 @@ struct TMetadataResults {
   int32_t AddPairRecord(const std::string& path);
   int32_t AddFolderInfoRecord(const std::string& path);
   int32_t AddTextStatsRecord(const std::string& path);
+  // Appends a folder row's statistics and returns their index.
+  int32_t AddFolderStats(const TFolderStatistics& statistics);
 
   void Clear();
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "filelist/file_category.h"
 #include "platform/case_mapping.h"
 #include "text/strings/text_split.h"
 #include "text/strings/trim.h"
@@ -107,16 +108,10 @@ std::string TNameFilter::JoinSelected(std::string_view separator) const { return
 
 std::string TNameFilter::JoinPermitted(std::string_view separator) const { return Join(permitted_, separator); }
 
-std::string TNameFilter::BuildDialogFilter(const TFilterGroupFunction& group_of) const {
-  std::vector<std::pair<int32_t, TStringArray>> groups;  // in the order of their first extension
-  for (const std::string& ext : permitted_) {
-    const int32_t group = group_of(ext);
-    auto found = std::find_if(groups.begin(), groups.end(), [group](const auto& g) { return g.first == group; });
-    if (found == groups.end()) found = groups.insert(groups.end(), {group, {}});
-    found->second.push_back(ext);
-  }
+std::string TNameFilter::BuildDialogFilter() const {
   TStringArray entries;
-  for (const auto& [group, exts] : groups) entries.push_back(AppendFilterEntry(GroupCaption(group), exts));
+  for (const TExtensionGroup& group : GroupExtensions(permitted_))
+    entries.push_back(AppendFilterEntry(GroupCaption(group.Group), group.Extensions));
   if (pass_all_) entries.push_back(std::string(kAllFilesCaption) + std::string(kAllFilesPattern));
   return Join(entries, kEntrySeparator);
 }

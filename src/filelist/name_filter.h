@@ -4,7 +4,6 @@
 // looked up by hash because every file of a scan asks. Also writes the filter as the
 // name-filter text of a file dialog.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +14,6 @@
 extern const TCharSet kNameFilterSeparators;
 // What Assign joins the lists with; the parser splits there.
 inline constexpr std::string_view kNameFilterJoinSeparator = ";";
-
-// The file-dialog group (0 to 7) of an extension; the category tables give it.
-using TFilterGroupFunction = std::function<int32_t(std::string_view ext)>;
 
 class TNameFilter {
  public:
@@ -48,7 +44,7 @@ class TNameFilter {
 
   // Qt name filters ("Caption (*.txt *.log)", ";;" between): one per file-dialog group of
   // the permitted extensions, and "all files" when the filter passes everything.
-  std::string BuildDialogFilter(const TFilterGroupFunction& group_of) const;
+  std::string BuildDialogFilter() const;
 
  private:
   void ParseInto(std::string_view text, TStringArray& list, bool is_permitted) const;

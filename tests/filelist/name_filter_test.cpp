@@ -6,13 +6,6 @@ namespace {
 
 using Exts = TStringArray;
 
-int32_t GroupForTest(std::string_view ext) {
-  if (ext == "TXT" || ext == "LOG") return 0;
-  if (ext == "HTM") return 6;
-  if (ext == "MP3") return 2;  // a group without a caption of its own
-  return 7;
-}
-
 }  // namespace
 
 TEST(NameFilter, SelectedTextsAreParsedIntoBareUpperCaseExtensions) {
@@ -113,10 +106,12 @@ TEST(NameFilter, JoinedListsReadBackThroughAssign) {
 }
 
 TEST(NameFilter, DialogFiltersAreQtNameFilters) {
-  EXPECT_EQ(TNameFilter().BuildDialogFilter(GroupForTest), "All files (*)");
-  TNameFilter grouped("", "txt;htm;log;mp3;xyz");
-  EXPECT_EQ(grouped.BuildDialogFilter(GroupForTest),
-            "Text files (*.txt *.log);;Markup files (*.htm);;Other files (*.mp3);;Other files (*.xyz)");
+  EXPECT_EQ(TNameFilter().BuildDialogFilter(), "All files (*)");
+  // MP3's group has no caption of its own.
+  TNameFilter grouped("", "txt;htm;docx;mp3;xyz;html");
+  EXPECT_EQ(grouped.BuildDialogFilter(),
+            "Text files (*.txt);;Markup files (*.htm *.html);;Documents (*.docx);;Other files (*.mp3);;"
+            "Other files (*.xyz)");
   EXPECT_EQ(AppendFilterEntry("Logs", {"LOG", "Txt"}), "Logs (*.log *.txt)");
   EXPECT_EQ(AppendFilterEntry("Any", {}), "Any (*)");
 }

@@ -1,8 +1,10 @@
 #include "text/strings/file_paths.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "platform/case_mapping.h"
 #include "text/strings/text_split.h"
@@ -28,6 +30,19 @@ std::string WithoutDots(std::string_view text) {
   std::string result(text);
   std::erase(result, kExtensionSeparator);
   return result;
+}
+
+// Appends each component of `text` after a "/", leaving out empty ones and ".".
+void AppendPathComponents(std::string& result, std::string_view text) {
+  while (!text.empty()) {
+    const size_t end = std::min(text.find(kPathDelimiter), text.size());
+    const std::string_view component = text.substr(0, end);
+    if (!component.empty() && component != ".") {
+      result += kPathDelimiter;
+      result += component;
+    }
+    text.remove_prefix(std::min(end + 1, text.size()));
+  }
 }
 
 }  // namespace
@@ -127,4 +142,20 @@ bool FolderExists(std::string_view path) {
   std::string target = path.size() > 1 ? ExcludeTrailingPathDelimiter(path) : std::string(path);
   struct stat info {};
   return stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::string AbsolutePath(std::string_view path, std::string_view working_folder) {
+  if (path.empty()) return {};
+  std::string result;
+  if (path.front() != kPathDelimiter) AppendPathComponents(result, working_folder);
+  AppendPathComponents(result, path);
+  return result.empty() ? std::string(1, kPathDelimiter) : result;
+}
+
+std::string AbsolutePath(std::string_view path) {
+  if (path.empty()) return {};
+  if (path.front() == kPathDelimiter) return AbsolutePath(path, {});
+  char folder[PATH_MAX];
+  if (getcwd(folder, sizeof folder) == nullptr) return {};
+  return AbsolutePath(path, folder);
 }

@@ -55,3 +55,10 @@ std::string InsertBeforeExt(std::string_view file_name, std::string_view insert)
 // True when the path names an existing folder (links followed). "*" and "?" are
 // ordinary name characters, not patterns.
 bool FolderExists(std::string_view path);
+
+// The path made absolute against `working_folder` (an absolute path), with empty and "."
+// components and a trailing "/" removed. ".." and links stay as written: resolving them
+// could change which file the path names. Empty for an empty path.
+std::string AbsolutePath(std::string_view path, std::string_view working_folder);
+// The same against the process's working folder; empty when that cannot be read.
+std::string AbsolutePath(std::string_view path);

@@ -124,3 +124,20 @@ TEST(FilePaths, FolderExists) {
   EXPECT_FALSE(FolderExists((root / "sub").string() + std::string("\0x", 2)));
   fs::remove_all(root);
 }
+
+TEST(FilePaths, AbsolutePathKeepsDotDotAndLinks) {
+  struct Case {
+    const char* path;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"a.txt", "/w/d/a.txt"}, Case{"./a.txt", "/w/d/a.txt"}, Case{"../a.txt", "/w/d/../a.txt"},
+                        Case{"/x//y/./z/", "/x/y/z"}, Case{"/x/y/.", "/x/y"}, Case{"sub/", "/w/d/sub"},
+                        Case{".", "/w/d"}, Case{"/", "/"}, Case{"//", "/"}, Case{"/./.", "/"}, Case{"", ""},
+                        Case{"\xff\xfe.txt", "/w/d/\xff\xfe.txt"}}) {
+    EXPECT_EQ(AbsolutePath(c.path, "/w//d/"), c.expected) << c.path;
+  }
+  EXPECT_EQ(AbsolutePath("a", "/"), "/a");
+  const std::string here = std::filesystem::current_path().string();
+  EXPECT_EQ(AbsolutePath("a/b"), here + "/a/b");
+  EXPECT_EQ(AbsolutePath("/a/b"), "/a/b");
+}
