@@ -28,7 +28,7 @@ TFileListView::~TFileListView() = default;
 
 void TFileListView::Clear() {
   FileItems.clear();
-  row_paths_.clear();
+  ForgetRowPaths();
   ColumnTable.ClearColumnSet();
   RebuildColumns();
   RefreshList();
@@ -41,7 +41,7 @@ void TFileListView::RefreshList() {
   Redraw();
   if (FileItems.empty()) {
     Results.Clear();
-    row_paths_.clear();
+    ForgetRowPaths();
   }
 }
 
@@ -52,7 +52,7 @@ void TFileListView::AfterRemove() {
   }
   // Any rows may have gone; the duplicate filter keeps their bits, which only costs a
   // look-up in the exact set.
-  RebuildRowPaths();
+  ForgetRowPaths();
   if (OnItemsRemoved) OnItemsRemoved(this);
   RemovedPaths.clear();
 }
@@ -95,12 +95,18 @@ int32_t TFileListView::AppendRow(const std::string& path, const TFileEntry& entr
 }
 
 bool TFileListView::IsDuplicate(const std::string& path) const {
-  return DuplicateFilter.MayContain(path) && row_paths_.contains(path);
+  if (!DuplicateFilter.MayContain(path)) return false;
+  if (!row_paths_ready_) {
+    row_paths_.reserve(FileItems.size());
+    for (const TFileItem& row : FileItems) row_paths_.insert(row.FullPath);
+    row_paths_ready_ = true;
+  }
+  return row_paths_.contains(path);
 }
 
 void TFileListView::NoteRowPath(const std::string& path) {
   DuplicateFilter.Add(path);
-  row_paths_.insert(path);
+  if (row_paths_ready_) row_paths_.insert(path);
   if (DuplicateFilter.AddedCount() > DuplicateThreshold) GrowDuplicateFilter();
 }
 
@@ -114,9 +120,9 @@ void TFileListView::GrowDuplicateFilter() {
   DuplicateThreshold = static_cast<int32_t>(grown * kDuplicateLoadFactor);
 }
 
-void TFileListView::RebuildRowPaths() {
+void TFileListView::ForgetRowPaths() {
   row_paths_.clear();
-  for (const TFileItem& row : FileItems) row_paths_.insert(row.FullPath);
+  row_paths_ready_ = false;
 }
 
 int32_t TFileListView::GetSkippedCount() const { return SkippedByName + SkippedByRegex + SkippedDuplicates; }

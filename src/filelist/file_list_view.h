@@ -168,12 +168,16 @@ class TFileListView : public QTreeView {
   void UpdateScanWindow(TDirectoryScanner& sender, const TScanCounters& counters);
   void NoteRowPath(const std::string& path);
   void GrowDuplicateFilter();
-  void RebuildRowPaths();
+  // After rows went: the exact set is built again when it is next asked.
+  void ForgetRowPaths();
 
   TFileListModel* model_;
   int update_depth_ = 0;
-  // The rows' full paths, which confirm the duplicate filter's possible hits.
-  std::unordered_set<std::string> row_paths_;
+  // The rows' full paths, which confirm the duplicate filter's possible hits. Built when a
+  // duplicate is first asked about, then kept in step with every row appended, so that a
+  // list that allows duplicates never keeps this second copy of its paths.
+  mutable std::unordered_set<std::string> row_paths_;
+  mutable bool row_paths_ready_ = false;
   TScanState scan_;
 };
 
