@@ -50,8 +50,8 @@ TScanProgressWindow::TScanProgressWindow(QWidget* owner, const std::string& capt
 
 void TScanProgressWindow::Start() {
   show();
-  last_refresh_ = std::chrono::steady_clock::now();
   QCoreApplication::processEvents();
+  last_refresh_ = std::chrono::steady_clock::now();
 }
 
 void TScanProgressWindow::RefreshWhenDue() {
