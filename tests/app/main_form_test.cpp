@@ -16,9 +16,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "app/choices_panel.h"
+#include "app/conversion_run.h"
 #include "run_test_support.h"
 #include "support/gui/gui_test_support.h"
 #include "support/temp_folder.h"
@@ -53,6 +56,9 @@ class MainFormTest : public testing::Test, private TBaseLanguageLoaded {
   bool Drop(const QList<QUrl>& urls) {
     QMimeData data;
     data.setUrls(urls);
+    return Drop(data);
+  }
+  bool Drop(QMimeData& data) {
     const QPoint at(form.width() / 2, form.height() / 2);
     QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&form, &enter);
@@ -115,6 +121,62 @@ TEST_F(MainFormTest, ADropAddsItsRegularFilesOnly) {
   EXPECT_FALSE(Drop({QUrl("https://example.org/d.txt")}));
   EXPECT_FALSE(Drop({}));
   EXPECT_EQ(form.FileList->GetCount(), 2);
+}
+
+TEST_F(MainFormTest, ANameThatIsNotUtf8IsDroppedAndConvertedWithItsBytes) {
+  const std::string source = folder / "caf\xE9 \xFF.txt";
+  WriteBytes(source, "line\r\n");
+  QMimeData data;
+  // Percent-encoded bytes: a QUrl would turn them into replacement characters.
+  data.setData("text/uri-list", "file://" + QByteArray::fromStdString(folder.path().string()) + "/caf%E9%20%FF.txt\r\n");
+  ASSERT_TRUE(Drop(data));
+  ASSERT_EQ(form.FileList->GetCount(), 1);
+  EXPECT_EQ(form.FileList->GetFileName(0), source);
+
+  TFakeNamer namer;
+  const std::string target = folder / "out\xE9.txt";
+  namer.Targets[source] = target;
+  form.SetOutputNaming(&namer);
+  ProcessFiles(false, false, false);
+  // The window's first choices keep the text as it is: the source was read, the target written.
+  EXPECT_EQ(form.FileList->FileItems[0].Status, jsUnchanged);
+  EXPECT_EQ(ReadBytes(target), "line\r\n");
+}
+
+TEST_F(MainFormTest, ADroppedFolderIsScannedButNothingIsTakenWhileAScanRuns) {
+  std::filesystem::create_directory(folder / "sub");
+  WriteBytes(folder / "sub/a.txt", "a");
+  WriteBytes(folder / "b.txt", "b");
+  form.FileList->Scanning = true;
+  EXPECT_FALSE(Drop({FileUrl(folder / "sub")}));
+  form.AddPathLists({folder / "b.txt"}, {});
+  EXPECT_EQ(form.FileList->GetCount(), 0);
+  form.FileList->Scanning = false;
+  EXPECT_TRUE(Drop({FileUrl(folder / "sub")}));
+  form.AddPathLists({folder / "b.txt"}, {});
+  EXPECT_EQ(form.FileList->GetFileName(0), folder / "sub/a.txt");
+  EXPECT_EQ(form.FileList->GetFileName(1), folder / "b.txt");
+  EXPECT_EQ(form.FileCountLabel->text().toStdString(), UIStrings[10] + " (2)");
+}
+
+TEST_F(MainFormTest, ClosingDuringAScanStopsItAndClosesAfterTheWalk) {
+  std::filesystem::create_directory(folder / "many");
+  for (int i = 0; i < 200; ++i) WriteBytes(folder / ("many/f" + std::to_string(i) + ".txt"), "x");
+  form.show();
+  TFileListView& list = *form.FileList;
+  list.RowFill.ExtraTextCount = 1;
+  list.OnFillExtra = [this](TFileListView*, int32_t index, const std::string&, TFileItem&) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (index == 2) QTimer::singleShot(0, &form, [this] { form.close(); });
+  };
+  Drop({FileUrl(folder / "many")});
+  EXPECT_FALSE(list.Scanning);
+  EXPECT_GT(list.GetCount(), 3);
+  EXPECT_LT(list.GetCount(), 200);
+  EXPECT_EQ(list.model()->rowCount(), list.GetCount());
+  EXPECT_TRUE(form.isVisible());  // not under the walk
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(MainFormTest, AHandlersExceptionIsShownAndTheNextEventIsHandled) {
