@@ -226,3 +226,48 @@ TEST_F(WindowOptionsTest, ARunWritesWhatTheSectionsChose) {
   EXPECT_EQ(ReadBytes(folder / "out.txt"), "ab\r\n");
   EXPECT_EQ(panel.GetRowInt(kRowOutputCodePage, 0), cpUtf16BE);
 }
+
+// Hand-edited or crafted settings: whatever they hold, every row ends on a value its control
+// offers and shows, and only such values reach the job.
+TEST(WindowOptionsSettings, CraftedSettingsLeaveOnlyValuesTheControlsOffer) {
+  const TBaseLanguageLoaded language;
+  const std::string big(1 << 20, '7');
+  const std::vector<std::string> crafted{
+      "[LineBreaks]\nSectionChecked=yes\nInput=AS-INPUT\nOutput=DETECT\n"
+      "[Encodings]\nSectionChecked=TRUE\nInput=AS-INPUT\nOutput=AUTO\nBom=NOPE\n",
+      "[LineBreaks]\nSectionChecked=1\nInput=99999999999999999999\nOutput=-5\n"
+      "[Encodings]\nSectionChecked=1\nInput=65002\nOutput=no such code page\nBom=-1\n",
+      "[Encodings]\nSectionChecked=1\nOutput=\nBom=\n[Encodings]\nOutput=UTF-8\nBom=WITH-BOM\n"
+      "[LineBreaks]\nSectionChecked=1\nInput=" + big + "\nOutput=\xFF\xFE\x80\n",
+  };
+  for (const std::string& text : crafted) {
+    TIniStore settings;
+    settings.ParseText(text);
+    TMainForm form(settings);
+    const TOptionsPanel& panel = *form.OptionsPanel;
+    for (int32_t row : {kRowInputLineBreak, kRowOutputLineBreak, kRowInputCodePage, kRowOutputCodePage}) {
+      const auto& box = dynamic_cast<const TSelectorComboBox&>(*panel.RowWidgets(row).Control);
+      const TIntegerArray& offered = box.EntryValues();
+      const int32_t value = panel.GetRowInt(row, -1);
+      ASSERT_NE(box.currentIndex(), -1) << row << " " << text.substr(0, 40);
+      EXPECT_EQ(offered[static_cast<size_t>(box.currentIndex())], value) << row;
+    }
+    const auto& bom = dynamic_cast<const TKeyedComboBox&>(*panel.RowWidgets(kRowBomMode).Control);
+    EXPECT_EQ(bom.Value(), panel.GetRowInt(kRowBomMode, -1));
+    EXPECT_NE(bom.IndexOfValue(bom.Value()), -1);
+    const TTextJob& job = *form.TextJob;
+    EXPECT_EQ(job.InputLineBreak, panel.GetRowInt(kRowInputLineBreak, -1));
+    EXPECT_EQ(job.OutputCodePage, panel.GetRowInt(kRowOutputCodePage, -1));
+    EXPECT_EQ(job.BomMode, panel.GetRowInt(kRowBomMode, -1));
+  }
+  // What a selector cannot show gives way to the row's default.
+  TIniStore first;
+  first.ParseText(crafted[0]);
+  TMainForm form(first);
+  std::vector<int32_t> values;
+  for (int32_t row : {kRowInputLineBreak, kRowOutputLineBreak, kRowInputCodePage, kRowOutputCodePage, kRowBomMode})
+    values.push_back(form.OptionsPanel->GetRowInt(row, -1));
+  EXPECT_EQ(values, (std::vector<int32_t>{2, 3, 2, 3, 3}));
+  // Flags other than 1 and 0 leave a section as its default has it: off.
+  EXPECT_FALSE(form.OptionsPanel->IsSectionChecked(kEncodingSection));
+}
