@@ -14,9 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "app/choices_panel.h"
 #include "app/conversion_run.h"
 #include "app/main_form.h"
+#include "app/window_options.h"
+#include "controls/options_panel.h"
 #include "bench_summary.h"
 #include "filelist/file_list_view.h"
 #include "gui_bench_support.h"
@@ -123,9 +124,11 @@ struct TFixture {
       WriteBytes(samples.back().source.string(), SampleBytes(kind, random, size(random)));
     }
     form.SetOutputNaming(&namer);
-    form.OptionsPanel->SetRowValue(kRowOutputLineBreak, lbLF);
-    form.OptionsPanel->SetRowValue(kRowOutputCodePage, cpUtf8);
-    form.OptionsPanel->SetRowValue(kRowBomMode, bmWithoutBom);
+    form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
+    form.OptionsPanel->SetSectionChecked(kEncodingSection, true);
+    form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, false, 1);
+    form.OptionsPanel->SetRowValue(kRowOutputCodePage, "", cpUtf8, false, 1);
+    form.OptionsPanel->SetRowValue(kRowBomMode, "", bmWithoutBom, true, 1);
     {
       const TFileListUpdate update(*form.FileList);
       for (const TSample& sample : samples) {

@@ -16,9 +16,10 @@
 #include <string>
 
 #include "app/application.h"
-#include "app/choices_panel.h"
 #include "app/conversion_run.h"
 #include "app/main_form.h"
+#include "app/window_options.h"
+#include "controls/options_panel.h"
 #include "filelist/file_list_view.h"
 #include "lang/language_extension.h"
 #include "lang/ui_strings.h"
@@ -83,7 +84,8 @@ int main(int argc, char** argv) {
   form.resize(1320, 400);
   form.FileList->AddFiles(paths, true);
   std::filesystem::remove(paths.back());
-  form.OptionsPanel->SetRowValue(kRowOutputLineBreak, lbLF);
+  form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
+  form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, true, 1);
   ProcessFiles(false, false, false);
   form.FileList->selectionModel()->select(form.FileList->model()->index(1, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);

@@ -7,10 +7,11 @@
 
 #include <memory>
 
-#include "app/choices_panel.h"
 #include "app/convert_prompts.h"
 #include "app/main_form.h"
 #include "app/progress_window.h"
+#include "app/window_options.h"
+#include "controls/options_panel.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
 #include "lang/ui_text_constants.h"
@@ -160,7 +161,7 @@ void TMainForm::LoadJobOptions() {
   TextJob->BomMode = encodings ? OptionsPanel->GetRowInt(kRowBomMode, bmAsInput) : bmAsInput;
 }
 
-void TMainForm::OptionValueChanged(TChoicesPanel*, int32_t row, const std::string&, int32_t value) {
+void TMainForm::OptionValueChanged(TOptionsPanelModel*, int32_t row, const std::string&, int32_t value) {
   switch (row) {
     case kRowInputLineBreak: TextJob->InputLineBreak = value; break;
     case kRowOutputLineBreak: TextJob->OutputLineBreakKind = value; break;
@@ -171,7 +172,7 @@ void TMainForm::OptionValueChanged(TChoicesPanel*, int32_t row, const std::strin
   }
 }
 
-void TMainForm::OptionsChanged(TChoicesPanel*, int32_t, bool) { LoadJobOptions(); }
+void TMainForm::OptionsChanged(TOptionsPanelModel*, int32_t, bool) { LoadJobOptions(); }
 
 void TMainForm::ConvertClick() {
   // The run's progress window handles events: a second click must not start a run inside it.

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/locale_format.h"
 #include "app/main_form.h"
+#include "app/window_settings.h"
 #include "lang/language_extension.h"
 #include "lang/ui_strings.h"
 #include "platform/file_system.h"
@@ -31,7 +32,10 @@ int main(int argc, char** argv) {
   DefaultFormatSettings() = FormatSettingsFromLocale(QLocale::system());
   SetTextMessageHandler(ShowMessageBox);
 
-  TMainForm form;
+  const TWindowSettings settings = ReadWindowSettings();
+  if (!settings.Problem.empty()) application.ShowError(settings.Problem);
+  TMainForm form(settings.Store);
+  if (settings.SaveAtClose) form.OnSaveSettings = [](const TIniStore& changed) { SaveWindowSettings(changed); };
   // Qt has taken its own options out of argv; the rest are paths, as the file system's bytes.
   TStringArray files;
   TStringArray folders;

@@ -14,7 +14,9 @@
 #include <algorithm>
 #include <array>
 
-#include "app/choices_panel.h"
+#include "app/window_options.h"
+#include "app/window_settings.h"
+#include "controls/options_panel.h"
 #include "filelist/file_list_view.h"
 #include "filelist/uri_list.h"
 #include "text/job/text_job.h"
@@ -73,13 +75,17 @@ int32_t ClampedSidePanelWidth(int32_t stored, int32_t lower, int32_t upper) {
   return width;
 }
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()) {
+TMainForm::TMainForm(QWidget* parent) : TMainForm(TIniStore(), parent) {}
+
+TMainForm::TMainForm(const TIniStore& settings, QWidget* parent)
+    : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()), settings_(settings) {
   MainForm = this;
   setWindowTitle(QStringLiteral("textconv"));
   setAcceptDrops(true);
   BuildLayout();
   BuildMenu();
   BuildFileListColumns();
+  BuildOptions(settings);
   ApplyLanguage(0);
 }
 
@@ -90,11 +96,10 @@ TMainForm::~TMainForm() {
 void TMainForm::BuildLayout() {
   SidePanel = new QWidget;
   SidePanel->setMinimumWidth(kSidePanelMinimumWidth);
-  OptionsPanel = new TChoicesPanel(SidePanel);
+  OptionsPanel = new TOptionsPanel(SidePanel);
   ConvertButton = new QPushButton(SidePanel);
   auto* side_layout = new QVBoxLayout(SidePanel);
-  side_layout->addWidget(OptionsPanel);
-  side_layout->addStretch(1);
+  side_layout->addWidget(OptionsPanel, 1);
   side_layout->addWidget(ConvertButton);
 
   MainArea = new QWidget;
@@ -115,9 +120,9 @@ void TMainForm::BuildLayout() {
   resize(1100, 640);
 
   connect(ConvertButton, &QPushButton::clicked, this, [this] { ConvertClick(); });
-  OptionsPanel->OnRowChange = [this](TChoicesPanel* sender, int32_t row, const std::string& text, int32_t value,
-                                     double) { OptionValueChanged(sender, row, text, value); };
-  OptionsPanel->OnSectionCheck = [this](TChoicesPanel* sender, int32_t section, bool checked) {
+  OptionsPanel->OnRowChange = [this](TOptionsPanelModel* sender, int32_t row, const std::string& text,
+                                     int32_t value, double) { OptionValueChanged(sender, row, text, value); };
+  OptionsPanel->OnSectionCheck = [this](TOptionsPanelModel* sender, int32_t section, bool checked) {
     OptionsChanged(sender, section, checked);
   };
   FileList->OnFilesAdded = [this](TFileListView* sender, const TIntegerArray& added) { FilesAdded(sender, added); };
@@ -140,15 +145,24 @@ void TMainForm::BuildFileListColumns() {
   for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
 }
 
+// The stored choices go in before the controls are made, which then show them.
+void TMainForm::BuildOptions(const TIniStore& settings) {
+  AddWindowOptions(*OptionsPanel);
+  OptionsPanel->LoadFromIni(settings);
+  OptionsPanel->CreateRowControls();
+  LoadSidePanelWidth(std::string(kWindowSettingsSection), settings);
+  LoadJobOptions();
+}
+
 void TMainForm::SetOutputNaming(TOutputNamer* namer) { naming_ = namer != nullptr ? namer : &in_place_namer_; }
 
-void TMainForm::ApplyLanguage(TUILanguageId) {
+void TMainForm::ApplyLanguage(TUILanguageId language) {
   MainMenu->setTitle(Text(kMenuSlot));
   ConvertAction->setText(Text(kConvertSlot));
   ExitAction->setText(Text(kExitSlot));
   UpdateFileCountCaption();
   ConvertButton->setText(Text(kConvertSlot));
-  OptionsPanel->ApplyLanguage();
+  OptionsPanel->ApplyLanguage(language);
   // The list's own titles first: the window gives two of its columns titles of its own.
   FileList->ApplyLanguage();
   FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
@@ -207,6 +221,11 @@ void TMainForm::SaveSidePanelWidth(const std::string& section, TIniStore& settin
   settings.WriteInteger(section, kSidePanelWidthKey, SidePanelWidth());
 }
 
+void TMainForm::SaveSettings(TIniStore& settings) const {
+  OptionsPanel->SaveToIni(settings);
+  SaveSidePanelWidth(std::string(kWindowSettingsSection), settings);
+}
+
 void TMainForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shown_before_) return;
@@ -215,14 +234,18 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (!FileList->Scanning) {
-    QMainWindow::closeEvent(event);
+  if (FileList->Scanning) {
+    // The walk runs inside an event of this window: it ends first, then the window closes.
+    FileList->StopScan();
+    event->ignore();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     return;
   }
-  // The walk runs inside an event of this window: it ends first, then the window closes.
-  FileList->StopScan();
-  event->ignore();
-  QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+  QMainWindow::closeEvent(event);
+  if (!event->isAccepted() || !OnSaveSettings) return;
+  TIniStore settings = settings_;
+  SaveSettings(settings);
+  OnSaveSettings(settings);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

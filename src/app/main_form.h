@@ -5,6 +5,7 @@
 #include <QMainWindow>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -19,8 +20,9 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
-class TChoicesPanel;
 class TFileListView;
+class TOptionsPanel;
+class TOptionsPanelModel;
 struct TFileItem;
 class TTextJob;
 
@@ -35,13 +37,15 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Builds the window: the job, the list with its columns, the choices, then the captions.
+  // Builds the window: the job, the list with its columns, the choices (with their values
+  // and the side panel's width from the settings), then the captions.
   explicit TMainForm(QWidget* parent = nullptr);
+  explicit TMainForm(const TIniStore& settings, QWidget* parent = nullptr);
   ~TMainForm() override;
 
   std::unique_ptr<TTextJob> TextJob;
   TFileListView* FileList;
-  TChoicesPanel* OptionsPanel;
+  TOptionsPanel* OptionsPanel;
   QLabel* FileCountLabel;
   QPushButton* ConvertButton;
   QWidget* SidePanel;
@@ -52,6 +56,8 @@ class TMainForm : public QMainWindow {
   QAction* ExitAction;
   // Set while a conversion run goes on; commands that change the list wait for its end.
   bool Converting = false;
+  // Closing the window writes its settings into those it started with and hands them on.
+  std::function<void(const TIniStore& settings)> OnSaveSettings;
 
   TOutputNamer& OutputNaming() const { return *naming_; }
   // Another namer (not owned) in place of the window's in-place one; nullptr restores it.
@@ -70,11 +76,13 @@ class TMainForm : public QMainWindow {
   int32_t SidePanelWidth() const;
   void LoadSidePanelWidth(const std::string& section, const TIniStore& settings);
   void SaveSidePanelWidth(const std::string& section, TIniStore& settings) const;
+  // The choices' sections and the side panel's width.
+  void SaveSettings(TIniStore& settings) const;
 
   // The conversion run's side of the window (conversion_run.cpp).
   void LoadJobOptions();
-  void OptionValueChanged(TChoicesPanel* sender, int32_t row, const std::string& text, int32_t value);
-  void OptionsChanged(TChoicesPanel* sender, int32_t section, bool checked);
+  void OptionValueChanged(TOptionsPanelModel* sender, int32_t row, const std::string& text, int32_t value);
+  void OptionsChanged(TOptionsPanelModel* sender, int32_t section, bool checked);
   void ConvertClick();
 
  protected:
@@ -87,12 +95,14 @@ class TMainForm : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void BuildFileListColumns();
+  void BuildOptions(const TIniStore& settings);
   // Drops and handed-over paths wait for neither a run nor a scan: they are refused.
   bool TakesPaths() const;
 
   TInPlaceNamer in_place_namer_;
   TOutputNamer* naming_ = &in_place_namer_;
   bool shown_before_ = false;
+  TIniStore settings_;
 };
 
 // The one main window; the window sets it while it exists.

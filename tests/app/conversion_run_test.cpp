@@ -18,8 +18,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/choices_panel.h"
 #include "app/progress_window.h"
+#include "app/window_options.h"
+#include "controls/options_panel.h"
 #include "platform/file_system.h"
 #include "run_test_support.h"
 #include "support/gui/modal_answers.h"
@@ -103,7 +104,8 @@ class ConversionRunTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
   void SetUp() override {
     form.SetOutputNaming(&namer);
-    form.OptionsPanel->SetRowValue(kRowOutputLineBreak, lbLF);
+    form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
+    form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, true, 1);
   }
 
   std::string Path(const std::string& name) const { return folder / name; }

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/choices_panel.h"
+#include "app/window_options.h"
+#include "controls/options_panel.h"
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"
 #include "run_test_support.h"
@@ -14,7 +15,11 @@ namespace {
 
 class ConvertClickTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
-  void SetUp() override { form.SetOutputNaming(&namer); }
+  void SetUp() override {
+    form.SetOutputNaming(&namer);
+    form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
+    form.OptionsPanel->SetSectionChecked(kEncodingSection, true);
+  }
 
   void AddRows(int count) {
     for (int i = 0; i < count; ++i) {

@@ -1,9 +1,9 @@
 // What the window relies on of the engine and the language tables.
-#include <QComboBox>
-
 #include <gtest/gtest.h>
 
-#include "app/choices_panel.h"
+#include "app/window_options.h"
+#include "controls/options_panel.h"
+#include "controls/selector_combo_box.h"
 #include "lang/language_extension.h"
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"
@@ -72,18 +72,19 @@ TEST(EngineServices, ProcessAndSaveReportsWhatItWrote) {
 
 TEST(EngineServices, OptionRowNamesReadBackAsTheirValues) {
   const TBaseLanguageLoaded language;
-  const TChoicesPanel panel;
+  TOptionsPanel panel;
+  AddWindowOptions(panel);
+  panel.CreateRowControls();
+  auto entries = [&panel](int32_t row) {
+    return dynamic_cast<TSelectorComboBox&>(*panel.RowWidgets(row).Control).EntryValues();
+  };
   for (int32_t row : {kRowInputLineBreak, kRowOutputLineBreak}) {
-    QComboBox* box = panel.RowBox(row);
-    for (int i = 0; i < box->count(); ++i) {
-      const int32_t kind = box->itemData(i).toInt();
+    for (const int32_t kind : entries(row)) {
       EXPECT_EQ(LineBreakKindFromName(LineBreakAltName(kind)), kind) << row << " " << kind;
     }
   }
   for (int32_t row : {kRowInputCodePage, kRowOutputCodePage}) {
-    QComboBox* box = panel.RowBox(row);
-    for (int i = 0; i < box->count(); ++i) {
-      const int32_t code_page = box->itemData(i).toInt();
+    for (const int32_t code_page : entries(row)) {
       EXPECT_EQ(CodePageFromName(CodePageAltName(code_page)), code_page) << row << " " << code_page;
     }
   }

@@ -1,9 +1,8 @@
 #include "app/main_form.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
-#include <QGroupBox>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -15,13 +14,15 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <stdexcept>
 #include <thread>
 
-#include "app/choices_panel.h"
 #include "app/conversion_run.h"
+#include "app/window_options.h"
+#include "controls/code_page_combo_box.h"
+#include "controls/options_panel.h"
 #include "run_test_support.h"
 #include "support/gui/gui_test_support.h"
 #include "support/temp_folder.h"
@@ -204,10 +205,12 @@ TEST_F(MainFormTest, ALanguageSwitchRecaptionsTheWindow) {
   EXPECT_EQ(HeaderOf(fcFullPath).toStdString(), UIStrings[786]);
   EXPECT_EQ(HeaderOf(fcTargetName).toStdString(), UIStrings[787]);
   EXPECT_EQ(form.FileList->GetStatusText(jsWritten), UIStrings[266]);
-  EXPECT_EQ(form.OptionsPanel->SectionBox(kLineBreakSection)->title().toStdString(), UIStrings[102]);
+  EXPECT_EQ(form.OptionsPanel->SectionFrame(kLineBreakSection).HeaderControl->property("text").toString().toStdString(),
+            UIStrings[102]);
   const std::string german_detect = UIStrings[243];
   SetLanguage(0);
-  EXPECT_EQ(form.OptionsPanel->RowBox(kRowInputCodePage)->currentText().toStdString(), german_detect);
+  auto* input = dynamic_cast<QComboBox*>(form.OptionsPanel->RowWidgets(kRowInputCodePage).Control);
+  EXPECT_EQ(input->currentText().toStdString(), german_detect);
   EXPECT_NE(german_detect, UIStrings[243]);
   form.ApplyLanguage(0);
 }
@@ -270,19 +273,23 @@ TEST_F(MainFormTest, ChoicesReachTheJob) {
   };
   EXPECT_EQ(fields(), (std::vector<int32_t>{2, 3, 2, 3, 3}));
 
-  QComboBox* output_code_page = form.OptionsPanel->RowBox(kRowOutputCodePage);
+  TOptionsPanel& panel = *form.OptionsPanel;
+  panel.SetSectionChecked(kLineBreakSection, true);
+  panel.SetSectionChecked(kEncodingSection, true);
+  auto* output_code_page = dynamic_cast<TCodePageComboBox*>(panel.RowWidgets(kRowOutputCodePage).Control);
   QTest::keyClick(output_code_page, Qt::Key_Down);
-  EXPECT_EQ(job.OutputCodePage, output_code_page->currentData().toInt());
+  EXPECT_EQ(job.OutputCodePage, output_code_page->CodePage());
   EXPECT_EQ(job.OutputCodePage, cpAscii);
 
-  form.OptionsPanel->SetRowValue(kRowOutputLineBreak, lbCRLF);
-  form.OptionsPanel->SetRowValue(kRowBomMode, bmWithoutBom);
+  panel.SetRowValue(kRowOutputLineBreak, "", lbCRLF, false, 1);
+  panel.SetRowValue(kRowBomMode, "", bmWithoutBom, true, 1);
   form.LoadJobOptions();
   EXPECT_EQ(fields(), (std::vector<int32_t>{2, lbCRLF, 2, cpAscii, bmWithoutBom}));
 
   // A switched-off section stands for detect, keep and as input, and its rows report nothing.
-  QTest::keyClick(form.OptionsPanel->SectionBox(kEncodingSection), Qt::Key_Space);
-  EXPECT_FALSE(form.OptionsPanel->IsSectionChecked(kEncodingSection));
+  auto* encoding_box = panel.SectionFrame(kEncodingSection).HeaderControl;
+  QTest::keyClick(encoding_box, Qt::Key_Space);
+  EXPECT_FALSE(panel.IsSectionChecked(kEncodingSection));
   EXPECT_EQ(fields(), (std::vector<int32_t>{2, lbCRLF, 2, 3, 3}));
   QTest::keyClick(output_code_page, Qt::Key_Down);
   EXPECT_EQ(job.OutputCodePage, 3);

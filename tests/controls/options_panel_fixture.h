@@ -1,6 +1,6 @@
 #pragma once
 // An options panel model that records what it asks its widgets to show, the events it
-// raises, and the main window's two sections built into it.
+// raises, the main window's two sections built into it, and a section of every row kind.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -117,3 +117,34 @@ inline std::vector<int32_t> JobValues(const TOptionsPanelModel& panel) {
 }
 
 }  // namespace window_rows
+
+// One row of every kind in one section, row id = kind, with the children, targets, items
+// and defaults the composite and choice kinds need.
+inline void AddEveryKind(TOptionsPanelModel& panel) {
+  using K = TOptionRowKind;
+  struct Default {
+    K kind;
+    int32_t value;
+    std::string text;
+  };
+  panel.AddSectionFromSlot(102, "All", 0, true, true, 0, 0, 0, false, false, false);
+  for (int32_t kind = 0; kind < kOptionRowKindCount; ++kind) {
+    panel.AddRow(static_cast<K>(kind), 0, 19, "Caption", true, "Kind" + std::to_string(kind), kind, 0, "",
+                 kind % 2 == 0);
+  }
+  for (const Default& d : {Default{K::rkThreeChoice, 0, "on"}, {K::rkSixChoice, 0, "none"},
+                           {K::rkLineBreak, lbCRLF, "CRLF"}, {K::rkModeLabeled, 0, "txt"},
+                           {K::rkDateTime, 0, "20240101"}, {K::rkDateTimeLabeled, 0, "20240101"},
+                           {K::rkKeyed, 1, "one"}, {K::rkKeyedLabeled, 1, "one"}}) {
+    TOptionRow& row = *panel.FindRow(static_cast<int32_t>(d.kind));
+    row.IntDefault = row.IntValue = d.value;
+    row.TextDefault = row.TextValue = d.text;
+  }
+  for (K keyed : {K::rkKeyed, K::rkKeyedLabeled}) panel.AddItem(static_cast<int32_t>(keyed), 1, "one", 147);
+  panel.FindRow(20)->ModeIndex = 5;
+  panel.FindRow(21)->ModeIndex = 1;
+  for (int32_t composite : {13, 29, 32, 33}) panel.FindRow(composite)->Children = {14, 11};
+  panel.FindRow(14)->TargetRow = 13;
+  panel.FindRow(14)->ChoiceValue = 0;
+  panel.FindRow(4)->DefaultTextSlot = 20;
+}

@@ -367,40 +367,13 @@ TEST(OptionsPanelSettings, WithoutATableTheLanguagePassOnlyNotesTheId) {
 // Every kind, with the children the composite ones need, through every operation.
 TEST(OptionsPanelSettings, APanelWithEveryKindBuildsSavesLoadsResetsAndTakesEveryLanguage) {
   ScopedLanguage language(0);
-  struct Default {
-    K kind;
-    int32_t value;
-    std::string text;
-  };
-  auto build = [](TRecordingPanel& panel) {
-    panel.AddSectionFromSlot(102, "All", 0, true, true, 0, 0, 0, false, false, false);
-    for (int32_t kind = 0; kind < kOptionRowKindCount; ++kind) {
-      panel.AddRow(static_cast<K>(kind), 0, 19, "Caption", true, "Kind" + std::to_string(kind), kind, 0, "",
-                   kind % 2 == 0);
-    }
-    for (const Default& d : {Default{K::rkThreeChoice, 0, "on"}, {K::rkSixChoice, 0, "none"},
-                             {K::rkLineBreak, lbCRLF, "CRLF"}, {K::rkModeLabeled, 0, "txt"},
-                             {K::rkDateTime, 0, "20240101"}, {K::rkDateTimeLabeled, 0, "20240101"},
-                             {K::rkKeyed, 1, "one"}, {K::rkKeyedLabeled, 1, "one"}}) {
-      TOptionRow& row = *panel.FindRow(static_cast<int32_t>(d.kind));
-      row.IntDefault = row.IntValue = d.value;
-      row.TextDefault = row.TextValue = d.text;
-    }
-    for (K keyed : {K::rkKeyed, K::rkKeyedLabeled}) panel.AddItem(static_cast<int32_t>(keyed), 1, "one", 147);
-    panel.FindRow(20)->ModeIndex = 5;
-    panel.FindRow(21)->ModeIndex = 1;
-    for (int32_t composite : {13, 29, 32, 33}) panel.FindRow(composite)->Children = {14, 11};
-    panel.FindRow(14)->TargetRow = 13;
-    panel.FindRow(14)->ChoiceValue = 0;
-    panel.FindRow(4)->DefaultTextSlot = 20;
-  };
   TRecordingPanel panel;
-  build(panel);
+  AddEveryKind(panel);
   panel.CreateRowControls();
   TIniStore store;
   panel.SaveToIni(store);
   TRecordingPanel fresh;
-  build(fresh);
+  AddEveryKind(fresh);
   TPanelEvents events(fresh);
   fresh.LoadFromIni(StoreOf(store.BuildText()));
   fresh.CreateRowControls();
