@@ -57,6 +57,14 @@ double SecondsOf(const std::map<std::string, BenchResult>& results, const std::s
   return 0;
 }
 
+void PrintTimeRatio(const std::map<std::string, BenchResult>& results, const std::string& label,
+                    const std::string& over, const std::string& under) {
+  const double below = SecondsOf(results, under);
+  char ratio[32];
+  std::snprintf(ratio, sizeof ratio, "%.2f", below > 0 ? SecondsOf(results, over) / below : 0);
+  PrintSummaryLine(label + ": " + ratio);
+}
+
 namespace {
 
 std::vector<char*> EnvironmentWithCLocale(bool c_locale) {

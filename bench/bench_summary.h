@@ -20,6 +20,11 @@ void PrintSummaryLine(const std::string& line);
 // Seconds per iteration of the benchmark whose name starts with `name` + "/"; 0 when none ran.
 double SecondsOf(const std::map<std::string, BenchResult>& results, const std::string& name);
 
+// Prints "label: X", X being the time of benchmark `over` divided by that of `under` (0 when
+// `under` did not run).
+void PrintTimeRatio(const std::map<std::string, BenchResult>& results, const std::string& label,
+                    const std::string& over, const std::string& under);
+
 // Runs a program and waits for it; standard output goes to `output` when one is given; with
 // `c_locale` it runs under LC_ALL=C. Throws when it cannot start or does not succeed.
 void RunProgram(std::vector<std::string> arguments, const std::string& output = {}, bool c_locale = false);

@@ -5,7 +5,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -65,10 +64,7 @@ BENCHMARK(BM_AddFilesNoDuplicates)->Arg(100000)->Arg(200000)->Unit(benchmark::kM
 int main(int argc, char** argv) {
   TBenchApplication application(argc, argv);
   const auto results = RunBenchmarksAndCollect(argc, argv);
-  const double hundred = SecondsOf(results, "BM_AddFilesNoDuplicates/100000");
-  const double two_hundred = SecondsOf(results, "BM_AddFilesNoDuplicates/200000");
-  char line[128];
-  std::snprintf(line, sizeof line, "add files 200k/100k time ratio: %.2f", hundred > 0 ? two_hundred / hundred : 0);
-  PrintSummaryLine(line);
+  PrintTimeRatio(results, "add files 200k/100k time ratio", "BM_AddFilesNoDuplicates/200000",
+                 "BM_AddFilesNoDuplicates/100000");
   return 0;
 }

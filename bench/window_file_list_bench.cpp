@@ -4,7 +4,6 @@
 
 #include <malloc.h>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -59,10 +58,6 @@ BENCHMARK(BM_FileListRows)->Arg(1000000)->Arg(2000000)->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
   TBenchApplication application(argc, argv);
   const auto results = RunBenchmarksAndCollect(argc, argv);
-  const double one = SecondsOf(results, "BM_FileListRows/1000000");
-  const double two = SecondsOf(results, "BM_FileListRows/2000000");
-  char line[128];
-  std::snprintf(line, sizeof line, "file list 2M/1M rows time ratio: %.2f", one > 0 ? two / one : 0);
-  PrintSummaryLine(line);
+  PrintTimeRatio(results, "file list 2M/1M rows time ratio", "BM_FileListRows/2000000", "BM_FileListRows/1000000");
   return 0;
 }

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -127,9 +126,6 @@ int main(int argc, char** argv) {
   TBenchApplication application(argc, argv);
   const auto results = RunBenchmarksAndCollect(argc, argv);
   CheckSameFiles();
-  const double find = SecondsOf(results, "BM_FindTxt");
-  char line[128];
-  std::snprintf(line, sizeof line, "scan time vs find: %.2f", find > 0 ? SecondsOf(results, "BM_AddFolderTxt") / find : 0);
-  PrintSummaryLine(line);
+  PrintTimeRatio(results, "scan time vs find", "BM_AddFolderTxt", "BM_FindTxt");
   return 0;
 }

@@ -31,7 +31,8 @@ void TFileListView::AddFile(const std::string& path, bool start_metadata) {
       if (AcceptFolders) AddRowIfPassing(full_path, entry, true);
       if (ScanFolders) ScanFolder(full_path, ScanRecursive, false);
     } else if (entry.Kind == TFileEntryKind::File && AcceptFiles) {
-      // List files will be imported here, and only here: a scan never imports one.
+      // A list file is a row like any other; importing one is for a path given here
+      // only, never for one a scan found.
       AddRowIfPassing(full_path, entry, false);
     }
   }
