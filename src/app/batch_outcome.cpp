@@ -29,6 +29,8 @@ void StopHandler(int signal) {
 void InstallStopHandler(int signal, struct sigaction& previous) {
   struct sigaction action {};
   action.sa_handler = StopHandler;
+  // The file being converted must finish: its reads and writes go on rather than fail.
+  action.sa_flags = SA_RESTART;
   sigemptyset(&action.sa_mask);
   sigaddset(&action.sa_mask, SIGINT);
   sigaddset(&action.sa_mask, SIGTERM);

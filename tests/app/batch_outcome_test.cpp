@@ -8,11 +8,13 @@
 
 namespace {
 
-void (*HandlerOf(int signal))(int) {
+struct sigaction ActionOf(int signal) {
   struct sigaction action {};
   sigaction(signal, nullptr, &action);
-  return action.sa_handler;
+  return action;
 }
+
+void (*HandlerOf(int signal))(int) { return ActionOf(signal).sa_handler; }
 
 }  // namespace
 
@@ -51,6 +53,9 @@ TEST(BatchOutcome, SignalsAskForTheStopAndASecondOneEndsTheProgram) {
   {
     const TBatchStopHandlers handlers;
     EXPECT_EQ(BatchStopSignal(), 0);
+    // The file being converted when the signal comes must not see its reads or writes fail.
+    EXPECT_NE(ActionOf(SIGINT).sa_flags & SA_RESTART, 0);
+    EXPECT_NE(ActionOf(SIGTERM).sa_flags & SA_RESTART, 0);
     std::raise(SIGTERM);
     EXPECT_EQ(BatchStopSignal(), SIGTERM);
     EXPECT_EQ(HandlerOf(SIGINT), SIG_DFL);
