@@ -19,6 +19,12 @@ int32_t SizeOrCurrent(std::optional<int32_t> stored, int32_t current, int32_t mi
   return std::min(std::max(*stored, minimum), screen_length);
 }
 
+// Like the integers, from the first section of that name that holds the key.
+bool StoredFlag(const TIniStore& settings, std::string_view key) {
+  bool value = false;
+  return settings.TryReadBool(kPlacementSection, key, value) && value;
+}
+
 std::optional<int32_t> StoredInteger(const TIniStore& settings, std::string_view key) {
   int32_t value = 0;
   return settings.TryReadInteger(kPlacementSection, key, value) ? std::optional<int32_t>(value) : std::nullopt;
@@ -40,7 +46,7 @@ void WritePlacement(TIniStore& settings, bool maximized, const TWindowRect& norm
 }
 
 TStoredPlacement ReadPlacement(const TIniStore& settings) {
-  return {.Maximized = settings.ReadBool(kPlacementSection, kPlacementMaximizedKey, false),
+  return {.Maximized = StoredFlag(settings, kPlacementMaximizedKey),
           .Top = StoredInteger(settings, kPlacementTopKey),
           .Left = StoredInteger(settings, kPlacementLeftKey),
           .Width = StoredInteger(settings, kPlacementWidthKey),

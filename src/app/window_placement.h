@@ -23,7 +23,7 @@ struct TWindowSize {
 };
 
 // The settings section of the placement; the side panel's width goes there too.
-inline constexpr std::string_view kPlacementSection = "MainWindow";
+inline constexpr std::string_view kPlacementSection = "Window";
 inline constexpr std::string_view kPlacementMaximizedKey = "Maximized";
 inline constexpr std::string_view kPlacementTopKey = "Top";
 inline constexpr std::string_view kPlacementLeftKey = "Left";

@@ -79,7 +79,7 @@ TEST(WindowPlacement, AMaximisedWindowKeepsItsNormalGeometryToReturnTo) {
 TEST(WindowPlacement, WrittenInKeyOrderAndReadBack) {
   TIniStore settings;
   WritePlacement(settings, true, {30, 20, 900, 700});
-  EXPECT_EQ(settings.BuildText(), "[MainWindow]\nMaximized=1\nTop=20\nLeft=30\nWidth=900\nHeight=700\n");
+  EXPECT_EQ(settings.BuildText(), "[Window]\nMaximized=1\nTop=20\nLeft=30\nWidth=900\nHeight=700\n");
   EXPECT_EQ(ReadPlacement(settings), (TStoredPlacement{true, 20, 30, 900, 700}));
 }
 
@@ -89,11 +89,13 @@ TEST(WindowPlacement, KeysThatHoldNoIntegerAreNotThere) {
     TStoredPlacement expected;
   } cases[] = {
       {"", {}},
-      {"[MainWindow]\nTop=abc\nLeft=12px\nWidth=\nHeight=99999999999\n", {}},
-      {"[MainWindow]\nTop=-40\nLeft=0\nWidth=0\nHeight=-1\n", {false, -40, 0, 0, -1}},
-      {"[MainWindow]\nMaximized=true\n", {}},  // only the store's true text is true
-      {"[MainWindow]\nMaximized=1\n", {true, {}, {}, {}, {}}},
+      {"[Window]\nTop=abc\nLeft=12px\nWidth=\nHeight=99999999999\n", {}},
+      {"[Window]\nTop=-40\nLeft=0\nWidth=0\nHeight=-1\n", {false, -40, 0, 0, -1}},
+      {"[Window]\nMaximized=true\n", {}},  // only the store's true text is true
+      {"[Window]\nMaximized=1\n", {true, {}, {}, {}, {}}},
       {"[Other]\nTop=5\n", {}},
+      // A section written twice by hand: the first one holding a key decides.
+      {"[Window]\nMaximized=1\nTop=5\n[Window]\nMaximized=0\nTop=9\nLeft=7\n", {true, 5, 7, {}, {}}},
   };
   for (const Case& c : cases) EXPECT_EQ(PlacementOf(c.text), c.expected) << c.text;
 }
