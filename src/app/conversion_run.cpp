@@ -13,6 +13,7 @@
 #include "app/progress_window.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
+#include "filelist/localized_output_panel.h"
 #include "lang/ui_text_constants.h"
 #include "platform/file_system.h"
 #include "text/job/text_job.h"
@@ -88,15 +89,15 @@ void OpenOutput(const std::string& target) {
 void FinishRow(TMainForm& form, int32_t row, const std::string& source, const std::string& target,
                TJobStatus status, bool same_file, bool no_row_refresh) {
   TFileListView& list = *form.FileList;
-  const TOutputNamer& naming = form.OutputNaming();
+  const TOutputPanel& naming = *form.OutputNaming;
   if (same_file && !no_row_refresh) {
     list.RefreshTextStats(row);
     list.RefreshFileSize(row);
     list.Redraw();
   }
   const bool written = status == jsWritten || status == jsUnchanged;
-  if (naming.DeleteSourceAfterWrite() && !same_file && written && IsRegularFile(target)) DeleteFileUTF8(source);
-  if (naming.OpenOutputAfterWrite()) OpenOutput(target);
+  if (naming.DeleteSource() && !same_file && written && IsRegularFile(target)) DeleteFileUTF8(source);
+  if (naming.OpenOutput()) OpenOutput(target);
 }
 
 // The job asks the progress window before a split piece replaces a file, for this run only.
@@ -131,12 +132,12 @@ void ProcessFiles(bool show_progress, bool selected_only, bool no_row_refresh) {
   }
   const TOverwriteQuestionInUse question(job, progress.get());
   form.LoadJobOptions();
-  TOutputNamer& naming = form.OutputNaming();
-  naming.SetFileCount(rows);
+  TOutputPanel& naming = *form.OutputNaming;
+  naming.FileCount = rows;
   for (int32_t row = 0; row < rows; ++row) {
     if (selected_only && !list.IsRowSelected(row)) continue;
     const std::string source = list.GetFileName(row);
-    naming.SetFileIndex(row + 1);
+    naming.FileIndex = row + 1;
     std::string target;
     const bool named = naming.GetOutputFileName(source, target, true);
     if (progress) progress->Update(source, target);

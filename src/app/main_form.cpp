@@ -17,6 +17,7 @@
 
 #include "app/choices_panel.h"
 #include "filelist/file_list_view.h"
+#include "filelist/localized_output_panel.h"
 #include "text/job/text_job.h"
 
 TMainForm* MainForm = nullptr;
@@ -56,6 +57,15 @@ constexpr int kDividerMargin = 40;
 
 QString Text(int slot) { return QString::fromStdString(UIText(slot)); }
 
+// The window's output panel: every option offered, the plain extension caption, the
+// presets of the editable mode with the short and the further extensions.
+TLocalizedOutputPanel* NewOutputPanel(QWidget* parent) {
+  auto* panel = new TLocalizedOutputPanel(parent);
+  panel->SetExtensionCaptionKind(0);
+  panel->FillCombos(7);
+  return panel;
+}
+
 TStringArray LocalFilesOf(const QMimeData* data) {
   TStringArray names;
   if (data == nullptr) return names;
@@ -91,9 +101,11 @@ void TMainForm::BuildLayout() {
   SidePanel = new QWidget;
   SidePanel->setMinimumWidth(kSidePanelMinimumWidth);
   OptionsPanel = new TChoicesPanel(SidePanel);
+  OutputNaming = NewOutputPanel(SidePanel);
   ConvertButton = new QPushButton(SidePanel);
   auto* side_layout = new QVBoxLayout(SidePanel);
   side_layout->addWidget(OptionsPanel);
+  side_layout->addWidget(OutputNaming);
   side_layout->addStretch(1);
   side_layout->addWidget(ConvertButton);
 
@@ -122,6 +134,8 @@ void TMainForm::BuildLayout() {
   };
   FileList->OnFilesAdded = [this](TFileListView* sender, const TIntegerArray& added) { FilesAdded(sender, added); };
   FileList->OnItemsRemoved = [this](TFileListView* sender) { FilesRemoved(sender); };
+  // The target-name column follows the user's edits of the naming.
+  OutputNaming->OnChange = [this](TOutputPanel*) { FileList->Redraw(); };
   FileList->OnGetTargetName = [this](TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
                                      TFileItem& item, std::string& text) {
     PreviewTargetName(sender, row, sub_key, source, item, text);
@@ -140,15 +154,14 @@ void TMainForm::BuildFileListColumns() {
   for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
 }
 
-void TMainForm::SetOutputNaming(TOutputNamer* namer) { naming_ = namer != nullptr ? namer : &in_place_namer_; }
-
-void TMainForm::ApplyLanguage(TUILanguageId) {
+void TMainForm::ApplyLanguage(TUILanguageId language) {
   MainMenu->setTitle(Text(kMenuSlot));
   ConvertAction->setText(Text(kConvertSlot));
   ExitAction->setText(Text(kExitSlot));
   UpdateFileCountCaption();
   ConvertButton->setText(Text(kConvertSlot));
   OptionsPanel->ApplyLanguage();
+  OutputNaming->ApplyLanguage(language);
   // The list's own titles first: the window gives two of its columns titles of its own.
   FileList->ApplyLanguage();
   FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
@@ -183,10 +196,10 @@ void TMainForm::FilesRemoved(TFileListView*) { UpdateFileCountCaption(); }
 
 void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const std::string& source, TFileItem&,
                                   std::string& text) {
-  naming_->SetFileIndex(row + 1);
-  naming_->SetFileCount(FileList->GetCount());
+  OutputNaming->FileIndex = row + 1;
+  OutputNaming->FileCount = FileList->GetCount();
   std::string target;
-  text = naming_->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
+  text = OutputNaming->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
 }
 
 int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }

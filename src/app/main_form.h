@@ -1,5 +1,6 @@
 #pragma once
-// The main window: the file list beside the conversion choices and the convert command.
+// The main window: the file list beside the conversion choices, the output naming and the
+// convert command.
 // It owns the one conversion job, builds the list's columns and keeps the job's five
 // choices in step with the panel; the conversion run itself is in conversion_run.h.
 #include <QMainWindow>
@@ -8,8 +9,6 @@
 #include <memory>
 #include <string>
 
-#include "app/in_place_namer.h"
-#include "filelist/output_namer.h"
 #include "lang/ui_strings.h"
 #include "text/settings/ini_store.h"
 #include "text/text_types.h"
@@ -21,6 +20,7 @@ class QPushButton;
 class QSplitter;
 class TChoicesPanel;
 class TFileListView;
+class TLocalizedOutputPanel;
 struct TFileItem;
 class TTextJob;
 
@@ -42,6 +42,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TTextJob> TextJob;
   TFileListView* FileList;
   TChoicesPanel* OptionsPanel;
+  // Names every target: the run's and the target-name column's.
+  TLocalizedOutputPanel* OutputNaming;
   QLabel* FileCountLabel;
   QPushButton* ConvertButton;
   QWidget* SidePanel;
@@ -52,10 +54,6 @@ class TMainForm : public QMainWindow {
   QAction* ExitAction;
   // Set while a conversion run goes on; commands that change the list wait for its end.
   bool Converting = false;
-
-  TOutputNamer& OutputNaming() const { return *naming_; }
-  // Another namer (not owned) in place of the window's in-place one; nullptr restores it.
-  void SetOutputNaming(TOutputNamer* namer);
 
   void ApplyLanguage(TUILanguageId language);
   void UpdateFileCountCaption();
@@ -87,8 +85,6 @@ class TMainForm : public QMainWindow {
   void BuildMenu();
   void BuildFileListColumns();
 
-  TInPlaceNamer in_place_namer_;
-  TOutputNamer* naming_ = &in_place_namer_;
   bool shown_before_ = false;
 };
 
