@@ -11,6 +11,7 @@
 #include "app/convert_prompts.h"
 #include "app/main_form.h"
 #include "app/progress_window.h"
+#include "controls/choice_dialog.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
 #include "filelist/localized_output_panel.h"
@@ -194,8 +195,8 @@ void TMainForm::ConvertClick() {
       selected == 1 ? UIText(kOneSelectedSlot) + lang::kMessagePartBreak + UIText(kOneSelectedQuestionSlot)
                     : ReplaceAll(UIText(kManySelectedSlot) + lang::kMessagePartBreak + UIText(kManySelectedQuestionSlot),
                                  lang::kCountPlaceholder, std::to_string(selected));
-  const int answer = AskConvertChoice(UIText(kStartSlot), text, UIText(kConvertAllSlot), UIText(kConvertSelectedSlot),
-                                      UIText(kCancelSlot));
-  if (answer == kChoiceFirst) ProcessFiles(true, false, false);
-  if (answer == kChoiceSecond) ProcessFiles(true, true, false);
+  const dialogs::TModalResult answer = dialogs::AskChoice(
+      UIText(kStartSlot), text, UIText(kConvertAllSlot), UIText(kConvertSelectedSlot), UIText(kCancelSlot), false);
+  if (answer == dialogs::mrYes) ProcessFiles(true, false, false);
+  if (answer == dialogs::mrNo) ProcessFiles(true, true, false);
 }

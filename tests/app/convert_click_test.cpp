@@ -1,4 +1,5 @@
 #include <QItemSelectionModel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -74,9 +75,23 @@ TEST_F(ConvertClickTest, TheQuestionNamesTheSelectedCount) {
   AddRows(3);
   Select({1});
   {
-    TModalAnswers one({ClickButtonCaptioned(UIStrings[154])});
+    std::string title;
+    std::vector<std::string> captions;
+    bool glyphs = false;
+    const auto look_then_cancel = [&](QDialog& dialog) {
+      title = dialog.windowTitle().toStdString();
+      for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        captions.push_back(button->text().toStdString());
+        glyphs = glyphs || !button->icon().isNull();
+      }
+      ClickButtonCaptioned(UIStrings[154])(dialog);
+    };
+    TModalAnswers one({look_then_cancel});
     form.ConvertClick();
     EXPECT_EQ(one.Texts(), (std::vector<std::string>{UIStrings[457] + lang::kMessagePartBreak + UIStrings[458]}));
+    EXPECT_EQ(title, UIStrings[2]);
+    EXPECT_EQ(captions, (std::vector<std::string>{UIStrings[308], UIStrings[49], UIStrings[154]}));
+    EXPECT_FALSE(glyphs);
   }
 
   AddRows(2);
