@@ -3,6 +3,7 @@
 #include "app/application.h"
 #include "app/locale_format.h"
 #include "app/main_form.h"
+#include "app/window_settings.h"
 #include "controls/message_dialogs.h"
 #include "lang/language_extension.h"
 #include "lang/ui_strings.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
   SetTextMessageHandler(dialogs::ShowTextMessage);
 
   TMainForm form;
+  KeepWindowSettings(form);
   // Qt has taken its own options out of argv; the rest are paths, as the file system's bytes.
   TStringArray files;
   TStringArray folders;
