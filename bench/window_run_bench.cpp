@@ -20,11 +20,12 @@
 #include "controls/options_panel.h"
 #include "bench_summary.h"
 #include "filelist/file_list_view.h"
+#include "filelist/localized_output_panel.h"
 #include "gui_bench_support.h"
 #include "platform/ansi_codepage.h"
 #include "support/temp_folder.h"
-#include "filelist/output_namer.h"
 #include "text/job/text_job.h"
+#include "text/strings/fixed_tokens.h"
 
 namespace {
 
@@ -79,23 +80,6 @@ std::string SampleBytes(TKind kind, std::mt19937& random, size_t size) {
   return {};
 }
 
-// Every result into one folder, under the source's own name.
-class TFolderNamer : public TOutputNamer {
- public:
-  explicit TFolderNamer(fs::path folder) : folder_(std::move(folder)) {}
-  void SetFileCount(int32_t) override {}
-  void SetFileIndex(int32_t) override {}
-  bool GetOutputFileName(const std::string& source, std::string& target, bool) override {
-    target = (folder_ / fs::path(source).filename()).string();
-    return true;
-  }
-  bool DeleteSourceAfterWrite() const override { return false; }
-  bool OpenOutputAfterWrite() const override { return false; }
-
- private:
-  fs::path folder_;
-};
-
 enum TStorage : int64_t { kDisk = 0, kMemory = 1 };
 const std::filesystem::path kMemoryFileSystem = "/dev/shm";
 
@@ -108,7 +92,6 @@ struct TFixture {
   fs::path programs_out = temp.path() / "programs";
   fs::path middle = temp.path() / "middle.txt";
   std::vector<TSample> samples;
-  TFolderNamer namer{window_out};
   TMainForm form;
 
   void Fill() {
@@ -123,7 +106,9 @@ struct TFixture {
       samples.push_back({temp.path() / "in" / ("file" + std::to_string(i) + ".txt"), kind});
       WriteBytes(samples.back().source.string(), SampleBytes(kind, random, size(random)));
     }
-    form.SetOutputNaming(&namer);
+    // Every result into one folder, under the source's own name.
+    form.OutputNaming->SetOutputFolder(window_out.string());
+    form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
     form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
     form.OptionsPanel->SetSectionChecked(kEncodingSection, true);
     form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, false, 1);

@@ -1,6 +1,7 @@
 // Draws the main window offscreen into a PNG file, as the README shows it: a few sample
 // files of mixed encodings and line breaks in the list, after one conversion run to LF
-// line breaks (one file having vanished before the run), one row selected.
+// line breaks into new files beside them, as the output panel names them by default (one
+// file having vanished before the run), one row selected.
 //
 //   window_picture OUTPUT.png
 #include <QFont>
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
   }
 
   TMainForm form;
-  form.resize(1320, 400);
+  form.resize(1320, 580);
   form.FileList->AddFiles(paths, true);
   std::filesystem::remove(paths.back());
   form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);

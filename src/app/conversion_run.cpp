@@ -11,9 +11,11 @@
 #include "app/main_form.h"
 #include "app/progress_window.h"
 #include "app/window_options.h"
+#include "controls/choice_dialog.h"
 #include "controls/options_panel.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
+#include "filelist/localized_output_panel.h"
 #include "lang/ui_text_constants.h"
 #include "platform/file_system.h"
 #include "text/job/text_job.h"
@@ -89,15 +91,15 @@ void OpenOutput(const std::string& target) {
 void FinishRow(TMainForm& form, int32_t row, const std::string& source, const std::string& target,
                TJobStatus status, bool same_file, bool no_row_refresh) {
   TFileListView& list = *form.FileList;
-  const TOutputNamer& naming = form.OutputNaming();
+  const TOutputPanel& naming = *form.OutputNaming;
   if (same_file && !no_row_refresh) {
     list.RefreshTextStats(row);
     list.RefreshFileSize(row);
     list.Redraw();
   }
   const bool written = status == jsWritten || status == jsUnchanged;
-  if (naming.DeleteSourceAfterWrite() && !same_file && written && IsRegularFile(target)) DeleteFileUTF8(source);
-  if (naming.OpenOutputAfterWrite()) OpenOutput(target);
+  if (naming.DeleteSource() && !same_file && written && IsRegularFile(target)) DeleteFileUTF8(source);
+  if (naming.OpenOutput()) OpenOutput(target);
 }
 
 // The job asks the progress window before a split piece replaces a file, for this run only.
@@ -132,12 +134,12 @@ void ProcessFiles(bool show_progress, bool selected_only, bool no_row_refresh) {
   }
   const TOverwriteQuestionInUse question(job, progress.get());
   form.LoadJobOptions();
-  TOutputNamer& naming = form.OutputNaming();
-  naming.SetFileCount(rows);
+  TOutputPanel& naming = *form.OutputNaming;
+  naming.FileCount = rows;
   for (int32_t row = 0; row < rows; ++row) {
     if (selected_only && !list.IsRowSelected(row)) continue;
     const std::string source = list.GetFileName(row);
-    naming.SetFileIndex(row + 1);
+    naming.FileIndex = row + 1;
     std::string target;
     const bool named = naming.GetOutputFileName(source, target, true);
     if (progress) progress->Update(source, target);
@@ -194,8 +196,8 @@ void TMainForm::ConvertClick() {
       selected == 1 ? UIText(kOneSelectedSlot) + lang::kMessagePartBreak + UIText(kOneSelectedQuestionSlot)
                     : ReplaceAll(UIText(kManySelectedSlot) + lang::kMessagePartBreak + UIText(kManySelectedQuestionSlot),
                                  lang::kCountPlaceholder, std::to_string(selected));
-  const int answer = AskConvertChoice(UIText(kStartSlot), text, UIText(kConvertAllSlot), UIText(kConvertSelectedSlot),
-                                      UIText(kCancelSlot));
-  if (answer == kChoiceFirst) ProcessFiles(true, false, false);
-  if (answer == kChoiceSecond) ProcessFiles(true, true, false);
+  const dialogs::TModalResult answer = dialogs::AskChoice(
+      UIText(kStartSlot), text, UIText(kConvertAllSlot), UIText(kConvertSelectedSlot), UIText(kCancelSlot), false);
+  if (answer == dialogs::mrYes) ProcessFiles(true, false, false);
+  if (answer == dialogs::mrNo) ProcessFiles(true, true, false);
 }

@@ -18,6 +18,7 @@
 #include "app/window_settings.h"
 #include "controls/options_panel.h"
 #include "filelist/file_list_view.h"
+#include "filelist/localized_output_panel.h"
 #include "filelist/uri_list.h"
 #include "text/job/text_job.h"
 
@@ -58,6 +59,15 @@ constexpr int kDividerMargin = 40;
 
 QString Text(int slot) { return QString::fromStdString(UIText(slot)); }
 
+// The window's output panel: every option offered, the plain extension caption, the
+// presets of the editable mode with the short and the further extensions.
+TLocalizedOutputPanel* NewOutputPanel(QWidget* parent) {
+  auto* panel = new TLocalizedOutputPanel(parent);
+  panel->SetExtensionCaptionKind(0);
+  panel->FillCombos(7);
+  return panel;
+}
+
 constexpr const char* kUriListType = "text/uri-list";
 
 // From the list's own bytes: a name that is not UTF-8 keeps them.
@@ -97,9 +107,11 @@ void TMainForm::BuildLayout() {
   SidePanel = new QWidget;
   SidePanel->setMinimumWidth(kSidePanelMinimumWidth);
   OptionsPanel = new TOptionsPanel(SidePanel);
+  OutputNaming = NewOutputPanel(SidePanel);
   ConvertButton = new QPushButton(SidePanel);
   auto* side_layout = new QVBoxLayout(SidePanel);
   side_layout->addWidget(OptionsPanel, 1);
+  side_layout->addWidget(OutputNaming);
   side_layout->addWidget(ConvertButton);
 
   MainArea = new QWidget;
@@ -127,6 +139,8 @@ void TMainForm::BuildLayout() {
   };
   FileList->OnFilesAdded = [this](TFileListView* sender, const TIntegerArray& added) { FilesAdded(sender, added); };
   FileList->OnItemsRemoved = [this](TFileListView* sender) { FilesRemoved(sender); };
+  // The target-name column follows the user's edits of the naming.
+  OutputNaming->OnChange = [this](TOutputPanel*) { FileList->Redraw(); };
   FileList->OnGetTargetName = [this](TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
                                      TFileItem& item, std::string& text) {
     PreviewTargetName(sender, row, sub_key, source, item, text);
@@ -151,10 +165,9 @@ void TMainForm::BuildOptions(const TIniStore& settings) {
   OptionsPanel->LoadFromIni(settings);
   OptionsPanel->CreateRowControls();
   LoadSidePanelWidth(std::string(kWindowSettingsSection), settings);
+  OutputNaming->LoadSettings(settings, kOutputPanelSection);
   LoadJobOptions();
 }
-
-void TMainForm::SetOutputNaming(TOutputNamer* namer) { naming_ = namer != nullptr ? namer : &in_place_namer_; }
 
 void TMainForm::ApplyLanguage(TUILanguageId language) {
   MainMenu->setTitle(Text(kMenuSlot));
@@ -163,6 +176,7 @@ void TMainForm::ApplyLanguage(TUILanguageId language) {
   UpdateFileCountCaption();
   ConvertButton->setText(Text(kConvertSlot));
   OptionsPanel->ApplyLanguage(language);
+  OutputNaming->ApplyLanguage(language);
   // The list's own titles first: the window gives two of its columns titles of its own.
   FileList->ApplyLanguage();
   FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
@@ -199,10 +213,10 @@ void TMainForm::FilesRemoved(TFileListView*) { UpdateFileCountCaption(); }
 
 void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const std::string& source, TFileItem&,
                                   std::string& text) {
-  naming_->SetFileIndex(row + 1);
-  naming_->SetFileCount(FileList->GetCount());
+  OutputNaming->FileIndex = row + 1;
+  OutputNaming->FileCount = FileList->GetCount();
   std::string target;
-  text = naming_->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
+  text = OutputNaming->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
 }
 
 int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }
@@ -224,6 +238,7 @@ void TMainForm::SaveSidePanelWidth(const std::string& section, TIniStore& settin
 void TMainForm::SaveSettings(TIniStore& settings) const {
   OptionsPanel->SaveToIni(settings);
   SaveSidePanelWidth(std::string(kWindowSettingsSection), settings);
+  OutputNaming->SaveSettings(settings, kOutputPanelSection);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {

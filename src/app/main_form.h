@@ -1,5 +1,6 @@
 #pragma once
-// The main window: the file list beside the conversion choices and the convert command.
+// The main window: the file list beside the conversion choices, the output naming and the
+// convert command.
 // It owns the one conversion job, builds the list's columns and keeps the job's five
 // choices in step with the panel; the conversion run itself is in conversion_run.h.
 #include <QMainWindow>
@@ -9,8 +10,6 @@
 #include <memory>
 #include <string>
 
-#include "app/in_place_namer.h"
-#include "filelist/output_namer.h"
 #include "lang/ui_strings.h"
 #include "text/settings/ini_store.h"
 #include "text/text_types.h"
@@ -21,6 +20,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class TFileListView;
+class TLocalizedOutputPanel;
 class TOptionsPanel;
 class TOptionsPanelModel;
 struct TFileItem;
@@ -46,6 +46,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TTextJob> TextJob;
   TFileListView* FileList;
   TOptionsPanel* OptionsPanel;
+  // Names every target: the run's and the target-name column's.
+  TLocalizedOutputPanel* OutputNaming;
   QLabel* FileCountLabel;
   QPushButton* ConvertButton;
   QWidget* SidePanel;
@@ -58,10 +60,6 @@ class TMainForm : public QMainWindow {
   bool Converting = false;
   // Closing the window writes its settings into those it started with and hands them on.
   std::function<void(const TIniStore& settings)> OnSaveSettings;
-
-  TOutputNamer& OutputNaming() const { return *naming_; }
-  // Another namer (not owned) in place of the window's in-place one; nullptr restores it.
-  void SetOutputNaming(TOutputNamer* namer);
 
   void ApplyLanguage(TUILanguageId language);
   void UpdateFileCountCaption();
@@ -99,8 +97,6 @@ class TMainForm : public QMainWindow {
   // Drops and handed-over paths wait for neither a run nor a scan: they are refused.
   bool TakesPaths() const;
 
-  TInPlaceNamer in_place_namer_;
-  TOutputNamer* naming_ = &in_place_namer_;
   bool shown_before_ = false;
   TIniStore settings_;
 };

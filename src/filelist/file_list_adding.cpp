@@ -20,11 +20,17 @@ namespace {
 constexpr int kScanFoldersCaptionSlot = 434;
 constexpr int kAddFilesCaptionSlot = 432;
 
+// Empty for an empty path; the working folder is asked only for a relative one.
+std::string FullPathOf(const std::string& path) {
+  if (path.empty()) return {};
+  return AbsolutePath(path, path.starts_with(kPathDelimiter) ? std::string() : WorkingFolder());
+}
+
 }  // namespace
 
 void TFileListView::AddFile(const std::string& path, bool start_metadata) {
   if (Scanning) return;
-  const std::string full_path = AbsolutePath(path);
+  const std::string full_path = FullPathOf(path);
   TFileEntry entry;
   if (ReadFileEntry(full_path, entry)) {
     if (entry.IsFolder()) {
@@ -63,7 +69,7 @@ void TFileListView::AddFolder(const std::string& path) { ScanFolder(path, ScanRe
 void TFileListView::ScanFolder(const std::string& path, bool recursive, bool start_metadata) {
   if (Scanning || (!AcceptFiles && !AcceptFolders)) return;
   try {
-    RunScan(AbsolutePath(path), recursive);
+    RunScan(FullPathOf(path), recursive);
   } catch (const std::exception& error) {
     ShowTextMessage(error.what());
   }

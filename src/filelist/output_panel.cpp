@@ -75,6 +75,11 @@ std::string TemplateExtension(std::string_view text) {
   return extension;
 }
 
+// A text set in code shows its start: a template's end says less than its beginning.
+void ShowTextStart(QComboBox* combo) {
+  if (combo->lineEdit() != nullptr) combo->lineEdit()->setCursorPosition(0);
+}
+
 QWidget* NewStackRow(QWidget* parent, QBoxLayout* row_layout) {
   auto* row = new QWidget(parent);
   row_layout->setContentsMargins(0, 0, 0, 0);
@@ -232,6 +237,7 @@ std::string TOutputPanel::DisplayText(std::string_view base_text) const { return
 void TOutputPanel::ShowText(QComboBox* combo, const std::string& base_text) {
   const QSignalBlocker blocker(combo);
   combo->setCurrentText(ToQString(DisplayText(base_text)));
+  ShowTextStart(combo);
 }
 
 void TOutputPanel::SetText(std::string& field, QComboBox* combo, std::string_view text) {
@@ -331,6 +337,7 @@ void TOutputPanel::Refill(QComboBox* combo, const std::vector<std::string>& entr
   combo->clear();
   for (const std::string& entry : entries) combo->addItem(ToQString(DisplayText(entry)));
   combo->setCurrentIndex(selected);
+  ShowTextStart(combo);
 }
 
 void TOutputPanel::TakeSelection(QComboBox* combo, std::string& field, std::string (*value_of)(std::string_view)) {

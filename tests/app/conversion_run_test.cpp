@@ -26,6 +26,7 @@
 #include "support/gui/modal_answers.h"
 #include "support/temp_folder.h"
 #include "text/job/text_job.h"
+#include "text/strings/fixed_tokens.h"
 
 namespace {
 
@@ -102,25 +103,25 @@ void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
 class ConversionRunTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
+  // Each result beside its source, under the source's name with the extension "out".
   void SetUp() override {
-    form.SetOutputNaming(&namer);
+    form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
+    form.OutputNaming->SetExtension("out");
     form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
     form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, true, 1);
   }
 
   std::string Path(const std::string& name) const { return folder / name; }
 
-  std::string AddTextRow(const std::string& name, const std::string& bytes, const std::string& target) {
+  std::string AddTextRow(const std::string& name, const std::string& bytes) {
     const std::string source = Path(name);
     WriteBytes(source, bytes);
     AddRowFor(form, source);
-    namer.Targets[source] = Path(target);
     return source;
   }
 
   TempFolder folder;
   TMainForm form;
-  TFakeNamer namer;
 };
 
 class ConversionRunCaseTest : public ConversionRunTest, public testing::WithParamInterface<RunCase> {};
@@ -138,8 +139,14 @@ TEST_P(ConversionRunCaseTest, GivesTheStatusItsTextAndTheBytesOnDisk) {
   const std::string target = c.target ? Path(c.target) : "";
   if (c.target && std::string(c.target) == "link.txt") fs::create_symlink(source, target);
   if (c.existing_target) WriteBytes(target, c.existing_target);
-  if (c.target) namer.Targets[source] = target;
-  namer.DeleteSource = c.delete_source;
+  // An empty name and extension name nothing.
+  if (c.target) {
+    form.OutputNaming->SetFromPath(target);
+  } else {
+    form.OutputNaming->SetNameTemplate("");
+    form.OutputNaming->SetExtension("");
+  }
+  form.OutputNaming->SetDeleteSource(c.delete_source);
   form.TextJob->WriteOnlyWhenChanged = c.write_only_when_changed;
   AddRowFor(form, source);
 
@@ -213,8 +220,8 @@ TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
     form.FileList->Clear();
     std::vector<std::string> targets;
     for (int i = 0; i < 3; ++i) {
-      const std::string name = "f" + std::to_string(i) + ".txt";
-      AddTextRow(name, kCrLfText, name + ".out");
+      const std::string name = "f" + std::to_string(i);
+      AddTextRow(name + ".txt", kCrLfText);
       targets.push_back(Path(name + ".out"));
       WriteBytes(targets.back(), kOldTarget);
     }
@@ -230,7 +237,7 @@ TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
 }
 
 TEST_F(ConversionRunTest, WritingInPlaceAsksFirstThenReadsTheRowAgain) {
-  form.SetOutputNaming(nullptr);
+  form.OutputNaming->SetWriteToSource(true);
   const std::string source = Path("in place.txt");
   WriteBytes(source, "x\r\ny\r\nz\r\n");
   AddRowFor(form, source);
@@ -246,7 +253,7 @@ TEST_F(ConversionRunTest, WritingInPlaceAsksFirstThenReadsTheRowAgain) {
 }
 
 TEST_F(ConversionRunTest, UnattendedRunsLeaveTheRowAsItWas) {
-  form.SetOutputNaming(nullptr);
+  form.OutputNaming->SetWriteToSource(true);
   const std::string source = Path("batch.txt");
   WriteBytes(source, kCrLfText);
   AddRowFor(form, source);
@@ -256,31 +263,37 @@ TEST_F(ConversionRunTest, UnattendedRunsLeaveTheRowAsItWas) {
 }
 
 TEST_F(ConversionRunTest, CountersFollowTheRowsAndOnlyTheRunCreatesFolders) {
-  AddTextRow("a.txt", kCrLfText, "a.out");
-  AddTextRow("b.txt", kCrLfText, "b.out");
-  AddTextRow("c.txt", kCrLfText, "c.out");
+  AddTextRow("a.txt", kCrLfText);
+  AddTextRow("b.txt", kCrLfText);
+  AddTextRow("c.txt", kCrLfText);
+  form.OutputNaming->SetOutputFolder(Path("made"));
+  form.OutputNaming->SetNameTemplate("%NAME%_%INDEX%_of_%TOTAL%");
+  const std::string target = Path("made/c_3_of_3.out");
+  EXPECT_EQ(CellOf(form, 2, fcTargetName), target);
+  EXPECT_FALSE(fs::exists(Path("made")));
+
   form.FileList->selectionModel()->select(form.FileList->model()->index(2, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
   std::vector<int32_t> indices;
-  namer.OnNaming = [&](int32_t index) { indices.push_back(index); };
+  WhenNaming(form, [&](int32_t index) { indices.push_back(index); });
   ProcessFiles(false, true, false);
   EXPECT_EQ(indices, (std::vector<int32_t>{3}));
-  EXPECT_EQ(namer.FileCount, 3);
-  EXPECT_EQ(namer.CreateFolderAsked, (std::vector<bool>{true}));
   EXPECT_EQ(form.FileList->FileItems[0].Status, 0);
   EXPECT_EQ(form.FileList->FileItems[2].Status, jsWritten);
+  EXPECT_EQ(ReadBytes(target), kLfText);
+  EXPECT_EQ(std::distance(fs::directory_iterator(Path("made")), {}), 1);
 }
 
 TEST_F(ConversionRunTest, CancelStopsAfterTheCurrentRow) {
   std::vector<std::string> sources;
-  for (int i = 1; i <= 4; ++i) sources.push_back(AddTextRow("r" + std::to_string(i) + ".txt", kCrLfText, "r" + std::to_string(i) + ".out"));
-  namer.OnNaming = [](int32_t index) {
+  for (int i = 1; i <= 4; ++i) sources.push_back(AddTextRow("r" + std::to_string(i) + ".txt", kCrLfText));
+  WhenNaming(form, [](int32_t index) {
     if (index != 2) return;
     QTimer::singleShot(0, [] {
       if (auto* progress = qobject_cast<TProgressWindow*>(QApplication::activeModalWidget()))
         progress->CancelButton()->click();
     });
-  };
+  });
   ProcessFiles(true, false, false);
   const std::vector<TJobStatus> statuses{jsWritten, jsWritten, 0, 0};
   for (int row = 0; row < 4; ++row) {
@@ -292,8 +305,8 @@ TEST_F(ConversionRunTest, CancelStopsAfterTheCurrentRow) {
 }
 
 TEST_F(ConversionRunTest, AnUnreadableSourceLetsTheRunGoOn) {
-  AddTextRow("locked.txt", kCrLfText, "locked.out");
-  AddTextRow("free.txt", kCrLfText, "free.out");
+  AddTextRow("locked.txt", kCrLfText);
+  AddTextRow("free.txt", kCrLfText);
   const std::string locked = Path("locked.txt");
   const TFileOpenHook saved = SetFileOpenHook([&](const std::string& path, TFileAccess) { return path != locked; });
   ProcessFiles(false, false, false);
@@ -304,11 +317,11 @@ TEST_F(ConversionRunTest, AnUnreadableSourceLetsTheRunGoOn) {
 }
 
 TEST_F(ConversionRunTest, OtherErrorsEndTheRunAndKeepTheStatusesSoFar) {
-  AddTextRow("one.txt", kCrLfText, "one.out");
-  AddTextRow("two.txt", kCrLfText, "two.out");
-  namer.OnNaming = [](int32_t index) {
-    if (index == 2) throw std::runtime_error("the namer broke");
-  };
+  AddTextRow("one.txt", kCrLfText);
+  AddTextRow("two.txt", kCrLfText);
+  WhenNaming(form, [](int32_t index) {
+    if (index == 2) throw std::runtime_error("the naming broke");
+  });
   EXPECT_THROW(ProcessFiles(true, false, false), std::runtime_error);
   EXPECT_EQ(form.FileList->FileItems[0].Status, jsWritten);
   EXPECT_EQ(form.FileList->FileItems[1].Status, 0);
@@ -330,10 +343,9 @@ class TUrlRecorder : public QObject {
 TEST_F(ConversionRunTest, OpensTheResultOnlyAfterASuccess) {
   TUrlRecorder recorder;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
-  namer.OpenOutput = true;
-  AddTextRow("open.txt", kCrLfText, "open.out");
+  form.OutputNaming->SetOpenOutput(true);
+  AddTextRow("open.txt", kCrLfText);
   AddRowFor(form, Path("missing.txt"));
-  namer.Targets[Path("missing.txt")] = Path("missing.out");
   ProcessFiles(false, false, false);
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(recorder.urls.size(), 1u);

@@ -1,4 +1,5 @@
 #include <QItemSelectionModel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -9,14 +10,17 @@
 #include "run_test_support.h"
 #include "support/gui/modal_answers.h"
 #include "support/temp_folder.h"
+#include "text/strings/fixed_tokens.h"
 #include "text/strings/replace_all.h"
 
 namespace {
 
 class ConvertClickTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
+  // Each result beside its source, under the source's name with the extension "out".
   void SetUp() override {
-    form.SetOutputNaming(&namer);
+    form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
+    form.OutputNaming->SetExtension("out");
     form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
     form.OptionsPanel->SetSectionChecked(kEncodingSection, true);
   }
@@ -25,10 +29,11 @@ class ConvertClickTest : public testing::Test, private TBaseLanguageLoaded {
     for (int i = 0; i < count; ++i) {
       const std::string source = folder / ("f" + std::to_string(i) + ".txt");
       WriteBytes(source, "text\r\n");
-      namer.Targets[source] = folder / ("f" + std::to_string(i) + ".out");
       AddRowFor(form, source);
     }
   }
+
+  std::string TargetOf(int row) const { return folder / ("f" + std::to_string(row) + ".out"); }
 
   void Select(std::initializer_list<int> rows) {
     for (int row : rows)
@@ -36,15 +41,8 @@ class ConvertClickTest : public testing::Test, private TBaseLanguageLoaded {
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
   }
 
-  std::vector<TJobStatus> Statuses() const {
-    std::vector<TJobStatus> statuses;
-    for (const TFileItem& item : form.FileList->FileItems) statuses.push_back(item.Status);
-    return statuses;
-  }
-
   TempFolder folder;
   TMainForm form;
-  TFakeNamer namer;
 };
 
 TEST_F(ConvertClickTest, AnEmptyListIsReportedAndNothingRuns) {
@@ -60,19 +58,19 @@ TEST_F(ConvertClickTest, NoSectionSwitchedOnIsReportedAndNothingRuns) {
   TModalAnswers answers({ClickButton(QMessageBox::Ok)});
   form.ConvertClick();
   EXPECT_EQ(answers.Texts(), (std::vector<std::string>{UIStrings[791] + lang::kMessagePartBreak + UIStrings[792]}));
-  EXPECT_EQ(Statuses(), (std::vector<TJobStatus>{0, 0}));
+  EXPECT_EQ(RowStatuses(form), (std::vector<TJobStatus>{0, 0}));
 }
 
 TEST_F(ConvertClickTest, NoSelectionOrEverythingSelectedConvertsWithoutAsking) {
   AddRows(2);
   TModalAnswers answers({});
   form.ConvertClick();
-  EXPECT_EQ(Statuses(), (std::vector<TJobStatus>{jsUnchanged, jsUnchanged}));
+  EXPECT_EQ(RowStatuses(form), (std::vector<TJobStatus>{jsUnchanged, jsUnchanged}));
   Select({0, 1});
   form.FileList->SetItemStatus(0, 0);
-  for (const auto& [source, target] : namer.Targets) std::remove(target.c_str());
+  for (int row = 0; row < 2; ++row) std::remove(TargetOf(row).c_str());
   form.ConvertClick();
-  EXPECT_EQ(Statuses()[0], jsUnchanged);
+  EXPECT_EQ(RowStatuses(form)[0], jsUnchanged);
   EXPECT_TRUE(answers.Texts().empty());
 }
 
@@ -80,9 +78,23 @@ TEST_F(ConvertClickTest, TheQuestionNamesTheSelectedCount) {
   AddRows(3);
   Select({1});
   {
-    TModalAnswers one({ClickButtonCaptioned(UIStrings[154])});
+    std::string title;
+    std::vector<std::string> captions;
+    bool glyphs = false;
+    const auto look_then_cancel = [&](QDialog& dialog) {
+      title = dialog.windowTitle().toStdString();
+      for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        captions.push_back(button->text().toStdString());
+        glyphs = glyphs || !button->icon().isNull();
+      }
+      ClickButtonCaptioned(UIStrings[154])(dialog);
+    };
+    TModalAnswers one({look_then_cancel});
     form.ConvertClick();
     EXPECT_EQ(one.Texts(), (std::vector<std::string>{UIStrings[457] + lang::kMessagePartBreak + UIStrings[458]}));
+    EXPECT_EQ(title, UIStrings[2]);
+    EXPECT_EQ(captions, (std::vector<std::string>{UIStrings[308], UIStrings[49], UIStrings[154]}));
+    EXPECT_FALSE(glyphs);
   }
 
   AddRows(2);
@@ -108,7 +120,7 @@ TEST_P(ConvertAnswerTest, OnlyTheConvertingAnswersConvert) {
   TModalAnswers answers({GetParam().button_slot == 0 ? CloseBox() : ClickButtonCaptioned(UIStrings[GetParam().button_slot])});
   form.ConvertClick();
   EXPECT_EQ(answers.Texts().size(), 1u);
-  EXPECT_EQ(Statuses(), GetParam().statuses);
+  EXPECT_EQ(RowStatuses(form), GetParam().statuses);
 }
 
 constexpr TJobStatus U = jsUnchanged;
@@ -121,16 +133,21 @@ INSTANTIATE_TEST_SUITE_P(ConvertClick, ConvertAnswerTest,
 
 TEST_F(ConvertClickTest, AClickDuringARunIsIgnored) {
   AddRows(2);
-  int runs = 0;
-  namer.OnNaming = [&](int32_t index) {
-    // The list's target column names rows too, without creating folders.
-    if (index == 1 && namer.CreateFolderAsked.back() && ++runs == 1) form.ConvertClick();
-  };
+  // A second run inside the first would name rows while the click is handled.
+  int namings = 0;
+  int namings_in_click = -1;
+  WhenNaming(form, [&](int32_t) {
+    ++namings;
+    if (!form.Converting || namings_in_click >= 0) return;
+    const int before = namings;
+    form.ConvertClick();
+    namings_in_click = namings - before;
+  });
   TModalAnswers answers({});
   form.ConvertClick();
-  EXPECT_EQ(runs, 1);
+  EXPECT_EQ(namings_in_click, 0);
   EXPECT_TRUE(answers.Texts().empty());
-  EXPECT_EQ(Statuses(), (std::vector<TJobStatus>{U, U}));
+  EXPECT_EQ(RowStatuses(form), (std::vector<TJobStatus>{U, U}));
 }
 
 }  // namespace

@@ -23,10 +23,12 @@
 #include "app/window_options.h"
 #include "controls/code_page_combo_box.h"
 #include "controls/options_panel.h"
+#include "controls/wrap_buttons.h"
 #include "run_test_support.h"
 #include "support/gui/gui_test_support.h"
 #include "support/temp_folder.h"
 #include "text/job/text_job.h"
+#include "text/strings/fixed_tokens.h"
 
 namespace {
 
@@ -134,10 +136,9 @@ TEST_F(MainFormTest, ANameThatIsNotUtf8IsDroppedAndConvertedWithItsBytes) {
   ASSERT_EQ(form.FileList->GetCount(), 1);
   EXPECT_EQ(form.FileList->GetFileName(0), source);
 
-  TFakeNamer namer;
-  const std::string target = folder / "out\xE9.txt";
-  namer.Targets[source] = target;
-  form.SetOutputNaming(&namer);
+  form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
+  form.OutputNaming->SetExtension("out");
+  const std::string target = folder / "caf\xE9 \xFF.out";
   ProcessFiles(false, false, false);
   // The window's first choices keep the text as it is: the source was read, the target written.
   EXPECT_EQ(form.FileList->FileItems[0].Status, jsUnchanged);
@@ -207,6 +208,9 @@ TEST_F(MainFormTest, ALanguageSwitchRecaptionsTheWindow) {
   EXPECT_EQ(form.FileList->GetStatusText(jsWritten), UIStrings[266]);
   EXPECT_EQ(form.OptionsPanel->SectionFrame(kLineBreakSection).HeaderControl->property("text").toString().toStdString(),
             UIStrings[102]);
+  EXPECT_EQ(form.OutputNaming->LanguageId(), 1);
+  EXPECT_EQ(form.OutputNaming->findChild<QLabel*>("folderLabel")->text().toStdString(), UIStrings[200] + ":");
+  EXPECT_EQ(form.OutputNaming->findChild<TWrapCheckBox*>("deleteSourceBox")->text().toStdString(), UIStrings[426]);
   const std::string german_detect = UIStrings[243];
   SetLanguage(0);
   auto* input = dynamic_cast<QComboBox*>(form.OptionsPanel->RowWidgets(kRowInputCodePage).Control);
@@ -215,21 +219,45 @@ TEST_F(MainFormTest, ALanguageSwitchRecaptionsTheWindow) {
   form.ApplyLanguage(0);
 }
 
-TEST_F(MainFormTest, TheTargetColumnShowsTheNamersAnswer) {
-  TFakeNamer namer;
-  form.SetOutputNaming(&namer);
-  const std::string named = folder / "named.txt";
-  namer.Targets[named] = folder / "named.out";
-  AddRowFor(form, folder / "unnamed.txt");
-  AddRowFor(form, named);
+TEST_F(MainFormTest, TheOutputPanelStandsUnderTheChoicesWithEveryOption) {
+  form.resize(1000, 700);
+  form.show();
+  QCoreApplication::processEvents();
+  const TLocalizedOutputPanel& panel = *form.OutputNaming;
+  EXPECT_EQ(panel.parentWidget(), form.SidePanel);
+  EXPECT_GE(panel.y(), form.OptionsPanel->geometry().bottom());
+  EXPECT_GE(form.ConvertButton->y(), panel.geometry().bottom());
+  EXPECT_EQ(panel.Mode(), 7);
+  EXPECT_TRUE(panel.OfferWriteToSource() && panel.OfferDeleteSource() && panel.OfferOpenOutput());
+  EXPECT_TRUE(panel.ExtensionEditable());
+  EXPECT_EQ(panel.ExtensionCaptionKind(), 0);
+  EXPECT_EQ(panel.findChild<QLabel*>("extensionLabel")->text().toStdString(), UIStrings[241] + ":");
+  for (const char* name : {"writeToSourceChoice", "openOutputBox", "deleteSourceBox"})
+    EXPECT_TRUE(panel.findChild<QWidget*>(name)->isVisible()) << name;
+  // A fresh window writes beside each source, never over it.
+  EXPECT_FALSE(panel.WriteToSource());
+  EXPECT_NE(panel.NameTemplate(), kSameAsSourceToken);
+  form.hide();
+}
+
+TEST_F(MainFormTest, TheTargetColumnShowsWhatTheRunWillWriteAndMakesNoFolder) {
+  const std::string source = folder / "Named.TXT";
+  AddRowFor(form, folder / "first.txt");
+  AddRowFor(form, source);
+  form.OutputNaming->SetOutputFolder(folder / "out");
+  form.OutputNaming->SetNameTemplate("%NAME%_%INDEX%_of_%TOTAL%");
   TFileItem item;
   std::string text;
-  form.PreviewTargetName(form.FileList, 1, 0, named, item, text);
-  EXPECT_EQ(text, folder / "named.out");
-  EXPECT_EQ(namer.FileIndex, 2);
-  EXPECT_EQ(namer.FileCount, 2);
-  EXPECT_EQ(namer.CreateFolderAsked.back(), false);
-  form.PreviewTargetName(form.FileList, 0, 0, folder / "unnamed.txt", item, text);
+  form.PreviewTargetName(form.FileList, 1, 0, source, item, text);
+  EXPECT_EQ(text, folder / "out/Named_2_of_2.txt");
+  EXPECT_EQ(form.OutputNaming->FileIndex, 2);
+  EXPECT_EQ(form.OutputNaming->FileCount, 2);
+  EXPECT_FALSE(std::filesystem::exists(folder / "out"));
+
+  // A name that cannot be a file's.
+  form.OutputNaming->SetNameTemplate("..");
+  form.OutputNaming->SetExtension("");
+  form.PreviewTargetName(form.FileList, 1, 0, source, item, text);
   EXPECT_EQ(text, UIStrings[7]);
 }
 

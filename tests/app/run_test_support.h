@@ -1,42 +1,15 @@
 #pragma once
-// What the window's run tests share: a namer with targets chosen by the test, and a main
-// window whose rows are given paths, whether or not a file is there.
+// What the window's run tests share: rows for given paths, whether or not a file is there,
+// the texts of a row's cells, and a look at the window's naming as it happens.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "app/main_form.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
-#include "filelist/output_namer.h"
+#include "filelist/localized_output_panel.h"
 #include "support/base_language.h"
-
-class TFakeNamer : public TOutputNamer {
- public:
-  // Target per source; a source without one cannot be named.
-  std::map<std::string, std::string> Targets;
-  bool DeleteSource = false;
-  bool OpenOutput = false;
-  int32_t FileCount = 0;
-  int32_t FileIndex = 0;
-  std::vector<bool> CreateFolderAsked;
-  // Called with the 1-based index of every row a run or the target column names.
-  std::function<void(int32_t index)> OnNaming;
-
-  void SetFileCount(int32_t count) override { FileCount = count; }
-  void SetFileIndex(int32_t index) override { FileIndex = index; }
-  bool GetOutputFileName(const std::string& source, std::string& target, bool create_folder) override {
-    CreateFolderAsked.push_back(create_folder);
-    if (OnNaming) OnNaming(FileIndex);
-    const auto found = Targets.find(source);
-    if (found == Targets.end()) return false;
-    target = found->second;
-    return true;
-  }
-  bool DeleteSourceAfterWrite() const override { return DeleteSource; }
-  bool OpenOutputAfterWrite() const override { return OpenOutput; }
-};
 
 // A row for the path as the list would make it; a path with nothing there still gets one.
 inline int32_t AddRowFor(TMainForm& form, const std::string& path) {
@@ -45,9 +18,28 @@ inline int32_t AddRowFor(TMainForm& form, const std::string& path) {
   return form.FileList->AppendRow(path, entry, false);
 }
 
-inline std::string StatusCell(TMainForm& form, int32_t row) {
+inline std::string CellOf(TMainForm& form, int32_t row, TFileColumnId id) {
   TFileListView& list = *form.FileList;
   for (int32_t position = 0; list.ColumnTable.VisibleColumn(position) != nullptr; ++position)
-    if (list.ColumnTable.VisibleColumn(position)->Id == fcStatus) return list.CellText(row, position);
-  return "no status column";
+    if (list.ColumnTable.VisibleColumn(position)->Id == id) return list.CellText(row, position);
+  return "column not shown";
+}
+
+inline std::vector<TJobStatus> RowStatuses(const TMainForm& form) {
+  std::vector<TJobStatus> statuses;
+  for (const TFileItem& item : form.FileList->FileItems) statuses.push_back(item.Status);
+  return statuses;
+}
+
+inline std::string StatusCell(TMainForm& form, int32_t row) { return CellOf(form, row, fcStatus); }
+
+// Calls `hook` with the 1-based index of each row the window names from now on, the run's
+// and the target column's alike: the output panel asks its clock once for every name it
+// makes from its templates.
+inline void WhenNaming(TMainForm& form, std::function<void(int32_t index)> hook) {
+  TOutputPanel* panel = form.OutputNaming;
+  panel->Clock = [panel, hook = std::move(hook)] {
+    hook(panel->FileIndex);
+    return Now();
+  };
 }

@@ -207,11 +207,11 @@ TEST_F(WindowOptionsTest, ChoicesSavedAtCloseComeBackAfterARestart) {
 
 TEST_F(WindowOptionsTest, ARunWritesWhatTheSectionsChose) {
   TempFolder folder;
-  TFakeNamer namer;
-  form.SetOutputNaming(&namer);
+  form.OutputNaming->SetOutputFolder(folder.path().string());
+  form.OutputNaming->SetNameTemplate("out");
+  form.OutputNaming->SetExtension("txt");
   const std::string source = folder / "in.txt";
   WriteBytes(source, "ab\r\n");
-  namer.Targets[source] = folder / "out.txt";
   AddRowFor(form, source);
 
   ClickSection(kEncodingSection);

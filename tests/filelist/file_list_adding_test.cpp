@@ -166,6 +166,9 @@ TEST_F(FileListAddingTest, AddFileStartsTheMetadataOnlyWhenAsked) {
   EXPECT_EQ(view.NewIndices, (TIntegerArray{0}));
   view.AddFile(tree.Path("gone.txt"), true);
   EXPECT_EQ(added.calls, (std::vector<TIntegerArray>{{0}}));
+  view.AddFile("", false);  // names nothing, not the working folder
+  view.ScanFolder("", true, false);
+  EXPECT_EQ(view.GetCount(), 1);
   view.AddFiles({}, true);
   view.AddFileLists({}, {}, true);
   view.AddFileStrings({}, true);
@@ -173,7 +176,7 @@ TEST_F(FileListAddingTest, AddFileStartsTheMetadataOnlyWhenAsked) {
 }
 
 TEST_F(FileListAddingTest, PathsAreMadeAbsoluteKeepingDotDot) {
-  const std::string here = AbsolutePath(".");
+  const std::string here = WorkingFolder();
   ASSERT_EQ(chdir(tree.Path("folder").c_str()), 0);
   view.AddFiles({"x.txt/", ".//y.log", "../a.txt", tree.Root() + "/folder/./x.txt"}, false);
   ASSERT_EQ(chdir(here.c_str()), 0);

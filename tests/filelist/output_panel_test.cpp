@@ -395,6 +395,17 @@ TEST_F(LanguageZero, TheComboBoxesStartAtOneX) {
   }
 }
 
+TEST(OutputPanel, TextsSetInCodeShowTheirStartInANarrowBox) {
+  TOutputPanel panel;
+  panel.FillCombos(7);
+  panel.SetOutputFolder("/a/rather/long/folder/for/results/that/does/not/fit");
+  panel.resize(160, 300);
+  panel.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+  for (QComboBox* combo : {FolderCombo(panel), NameCombo(panel), ExtensionCombo(panel)})
+    EXPECT_EQ(combo->lineEdit()->cursorPosition(), 0) << combo->objectName().toStdString();
+}
+
 TEST_F(LanguageZero, DisplayFormsInTheBoxesBaseFormsInTheFields) {
   SetLanguage(1);
   TLocalizedOutputPanel panel;

@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <climits>
+#include <cstdlib>
+#include <memory>
 
 #include "platform/case_mapping.h"
 #include "text/strings/text_split.h"
@@ -30,19 +31,6 @@ std::string WithoutDots(std::string_view text) {
   std::string result(text);
   std::erase(result, kExtensionSeparator);
   return result;
-}
-
-// Appends each component of `text` after a "/", leaving out empty ones and ".".
-void AppendPathComponents(std::string& result, std::string_view text) {
-  while (!text.empty()) {
-    const size_t end = std::min(text.find(kPathDelimiter), text.size());
-    const std::string_view component = text.substr(0, end);
-    if (!component.empty() && component != ".") {
-      result += kPathDelimiter;
-      result += component;
-    }
-    text.remove_prefix(std::min(end + 1, text.size()));
-  }
 }
 
 }  // namespace
@@ -144,18 +132,27 @@ bool FolderExists(std::string_view path) {
   return stat(target.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-std::string AbsolutePath(std::string_view path, std::string_view working_folder) {
-  if (path.empty()) return {};
+std::string AbsolutePath(std::string_view path, std::string_view folder) {
+  std::string joined(path);
+  if (!path.starts_with(kPathDelimiter) && !folder.empty()) joined = std::string(folder) + kPathDelimiter + joined;
+  const bool absolute = joined.starts_with(kPathDelimiter);
   std::string result;
-  if (path.front() != kPathDelimiter) AppendPathComponents(result, working_folder);
-  AppendPathComponents(result, path);
-  return result.empty() ? std::string(1, kPathDelimiter) : result;
+  size_t start = 0;
+  while (start <= joined.size()) {
+    size_t end = joined.find(kPathDelimiter, start);
+    if (end == std::string::npos) end = joined.size();
+    const std::string_view piece = std::string_view(joined).substr(start, end - start);
+    if (!piece.empty() && piece != ".") {
+      if (absolute || !result.empty()) result.push_back(kPathDelimiter);
+      result.append(piece);
+    }
+    start = end + 1;
+  }
+  if (result.empty()) return absolute ? std::string(1, kPathDelimiter) : std::string(".");
+  return result;
 }
 
-std::string AbsolutePath(std::string_view path) {
-  if (path.empty()) return {};
-  if (path.front() == kPathDelimiter) return AbsolutePath(path, {});
-  char folder[PATH_MAX];
-  if (getcwd(folder, sizeof folder) == nullptr) return {};
-  return AbsolutePath(path, folder);
+std::string WorkingFolder() {
+  const std::unique_ptr<char, decltype(&std::free)> folder(::getcwd(nullptr, 0), &std::free);
+  return folder ? std::string(folder.get()) : std::string();
 }

@@ -56,9 +56,10 @@ std::string InsertBeforeExt(std::string_view file_name, std::string_view insert)
 // ordinary name characters, not patterns.
 bool FolderExists(std::string_view path);
 
-// The path made absolute against `working_folder` (an absolute path), with empty and "."
-// components and a trailing "/" removed. ".." and links stay as written: resolving them
-// could change which file the path names. Empty for an empty path.
-std::string AbsolutePath(std::string_view path, std::string_view working_folder);
-// The same against the process's working folder; empty when that cannot be read.
-std::string AbsolutePath(std::string_view path);
+// `path` made absolute against `folder` unless it is already (or `folder` is empty), with
+// "." pieces, repeated "/" and a trailing "/" left out; "/" stays "/". ".." stays where it
+// is: after a link it does not lead back to the link's folder.
+std::string AbsolutePath(std::string_view path, std::string_view folder);
+
+// The process's working folder; empty when it cannot be told (it was removed, say).
+std::string WorkingFolder();

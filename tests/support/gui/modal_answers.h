@@ -1,40 +1,54 @@
 #pragma once
-// Answers the message boxes a test's code opens, in order, from the event loop they run
-// in: each box's text is recorded, then the next action answers it. A box beyond the
-// actions is recorded and closed, so that a test whose code asks once too often fails
-// instead of waiting for a user.
+// Answers the message boxes and the toolkit's dialogs that a test's code opens, in order,
+// from the event loop they run in: each one's text is recorded, then the next action
+// answers it. One beyond the actions, or one that its action cannot answer, is recorded
+// and closed, so that a test whose code asks once too often fails instead of waiting for
+// a user. Other modal windows (a run's progress window) are left alone.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "controls/dialog_form.h"
+
 class TModalAnswers {
  public:
-  using TAction = std::function<void(QMessageBox&)>;
+  using TAction = std::function<void(QDialog&)>;
 
   explicit TModalAnswers(std::vector<TAction> actions) : actions_(std::move(actions)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenBox(); });
+    QObject::connect(&timer_, &QTimer::timeout, [this] { AnswerOpenDialog(); });
     timer_.start(5);
   }
 
-  // The texts of the boxes answered so far.
+  // The texts of the dialogs answered so far: a message box's text, else the dialog's
+  // labels one per line.
   const std::vector<std::string>& Texts() const { return texts_; }
 
  private:
-  void AnswerOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    // Boxes on the stack of one function may share an address: a mark tells them apart.
-    if (box == nullptr || !box->isVisible() || box->property(kAnswered).toBool()) return;
-    box->setProperty(kAnswered, true);
-    texts_.push_back(box->text().toStdString());
-    if (texts_.size() <= actions_.size())
-      actions_[texts_.size() - 1](*box);
-    else
-      box->close();
+  static std::string TextOf(const QDialog& dialog) {
+    if (const auto* box = qobject_cast<const QMessageBox*>(&dialog)) return box->text().toStdString();
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+      if (!label->text().isEmpty()) texts.append(label->text());
+    return texts.join(QLatin1Char('\n')).toStdString();
+  }
+
+  void AnswerOpenDialog() {
+    QWidget* modal = QApplication::activeModalWidget();
+    QDialog* dialog = qobject_cast<QMessageBox*>(modal);
+    if (dialog == nullptr) dialog = dynamic_cast<dialogs::TDialogForm*>(modal);
+    // Dialogs on the stack of one function may share an address: a mark tells them apart.
+    if (dialog == nullptr || !dialog->isVisible() || dialog->property(kAnswered).toBool()) return;
+    dialog->setProperty(kAnswered, true);
+    texts_.push_back(TextOf(*dialog));
+    if (texts_.size() <= actions_.size()) actions_[texts_.size() - 1](*dialog);
+    if (dialog->isVisible()) dialog->close();
   }
 
   static constexpr const char* kAnswered = "answered by the test";
@@ -45,17 +59,23 @@ class TModalAnswers {
 };
 
 inline TModalAnswers::TAction ClickButton(QMessageBox::StandardButton button) {
-  return [button](QMessageBox& box) { box.button(button)->click(); };
-}
-
-inline TModalAnswers::TAction ClickButtonCaptioned(std::string caption) {
-  return [caption](QMessageBox& box) {
-    for (QAbstractButton* button : box.buttons())
-      if (button->text().toStdString() == caption) button->click();
+  return [button](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box != nullptr && box->button(button) != nullptr) box->button(button)->click();
   };
 }
 
-// The window button of the box's frame.
+inline TModalAnswers::TAction ClickButtonCaptioned(std::string caption) {
+  return [caption](QDialog& dialog) {
+    for (QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+      if (button->text().toStdString() == caption) {
+        button->click();
+        return;
+      }
+  };
+}
+
+// The window button of the dialog's frame.
 inline TModalAnswers::TAction CloseBox() {
-  return [](QMessageBox& box) { box.close(); };
+  return [](QDialog& dialog) { dialog.close(); };
 }

@@ -125,19 +125,26 @@ TEST(FilePaths, FolderExists) {
   fs::remove_all(root);
 }
 
-TEST(FilePaths, AbsolutePathKeepsDotDotAndLinks) {
+TEST(AbsolutePath, JoinedToTheFolderAndTidied) {
   struct Case {
-    const char* path;
-    const char* expected;
+    std::string path, folder, expected;
+  } cases[] = {
+      {"a.txt", "/w", "/w/a.txt"},
+      {"sub/a.txt", "/w/", "/w/sub/a.txt"},
+      {"/abs//b/./c/", "/w", "/abs/b/c"},
+      {"./docs/./", "/w", "/w/docs"},
+      {"../x", "/w/y", "/w/y/../x"},  // ".." kept: after a link it leads elsewhere
+      {"", "/w", "/w"},
+      {".", "/w", "/w"},
+      {"/", "/w", "/"},
+      {"//", "", "/"},
+      {"a/b/", "", "a/b"},  // no working folder: stays relative
+      {"./", "", "."},
+      {"\xFF/\xFE", "/w", "/w/\xFF/\xFE"},  // bytes as they are
   };
-  for (const Case& c : {Case{"a.txt", "/w/d/a.txt"}, Case{"./a.txt", "/w/d/a.txt"}, Case{"../a.txt", "/w/d/../a.txt"},
-                        Case{"/x//y/./z/", "/x/y/z"}, Case{"/x/y/.", "/x/y"}, Case{"sub/", "/w/d/sub"},
-                        Case{".", "/w/d"}, Case{"/", "/"}, Case{"//", "/"}, Case{"/./.", "/"}, Case{"", ""},
-                        Case{"\xff\xfe.txt", "/w/d/\xff\xfe.txt"}}) {
-    EXPECT_EQ(AbsolutePath(c.path, "/w//d/"), c.expected) << c.path;
-  }
-  EXPECT_EQ(AbsolutePath("a", "/"), "/a");
-  const std::string here = std::filesystem::current_path().string();
-  EXPECT_EQ(AbsolutePath("a/b"), here + "/a/b");
-  EXPECT_EQ(AbsolutePath("/a/b"), "/a/b");
+  for (const Case& c : cases) EXPECT_EQ(AbsolutePath(c.path, c.folder), c.expected) << c.path << " in " << c.folder;
+}
+
+TEST(AbsolutePath, TheWorkingFolderIsTheProcesses) {
+  EXPECT_EQ(WorkingFolder(), std::filesystem::current_path().string());
 }
