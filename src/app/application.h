@@ -20,6 +20,7 @@ class TApplication : public QApplication {
   // Replaces the error display (tests record, unattended runs write to standard error);
   // an empty function restores the default message box.
   void SetErrorDisplay(TErrorDisplay display);
+  const TErrorDisplay& ErrorDisplay() const { return error_display_; }
   void ShowError(const std::string& message);
 
   static TApplication* Instance();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/batch_outcome.h"
-#include "app/start_switches.h"
+#include "app/command_line_switches.h"
 #include "controls/selector_lists.h"
 #include "platform/case_mapping.h"
 #include "text/encoding/code_page_names.h"
@@ -40,11 +40,11 @@ std::vector<TBatchOption> BuildOptions() {
       {"skipbinary", K::Boolean, off, 0, false, "a scan leaves binary files out"},
       {"open", K::Boolean, off, 0, false, "open each result"},
       {"delete", K::Boolean, off, 0, false, "delete each source after its result was written elsewhere"},
-      {"inbreak", K::LineBreak, detect, kInputLineBreakRow, true, "line break of the input"},
-      {"outbreak", K::LineBreak, as_input, kOutputLineBreakRow, false, "line break of the output"},
-      {"incode", K::CodePage, detect, kInputCodePageRow, true, "encoding of the input"},
-      {"outcode", K::CodePage, as_input, kOutputCodePageRow, false, "encoding of the output"},
-      {"bom", K::BomMode, as_input, kBomModeRow, false, "byte-order mark of the output (0 without, 1 with)"},
+      {"inbreak", K::LineBreak, detect, kRowInputLineBreak, true, "line break of the input"},
+      {"outbreak", K::LineBreak, as_input, kRowOutputLineBreak, false, "line break of the output"},
+      {"incode", K::CodePage, detect, kRowInputCodePage, true, "encoding of the input"},
+      {"outcode", K::CodePage, as_input, kRowOutputCodePage, false, "encoding of the output"},
+      {"bom", K::BomMode, as_input, kRowBomMode, false, "byte-order mark of the output (0 without, 1 with)"},
   };
 }
 
@@ -77,8 +77,8 @@ std::optional<int32_t> ValueOfName(TBatchOptionKind kind, std::string_view text)
 
 std::string BomEntryText(std::string_view text) {
   const std::string trimmed = Trim(text);
-  if (trimmed == kBomAliasWithout) return std::string(kBomKeyWithoutBom);
-  if (trimmed == kBomAliasWith) return std::string(kBomKeyWithBom);
+  if (trimmed == kBomAliasWithout) return std::string(kWithoutBomKey);
+  if (trimmed == kBomAliasWith) return std::string(kWithBomKey);
   return AsciiUpperCase(trimmed);
 }
 
@@ -157,8 +157,8 @@ std::vector<TConversionEntry> ConversionEntries(const TBatchOption& option) {
       break;
     case K::BomMode:
       entries = {{bmAsInput, AsInputDefaultText()},
-                 {bmWithBomToo, std::string(kBomKeyWithBom)},
-                 {bmWithoutBom, std::string(kBomKeyWithoutBom)}};
+                 {bmWithBomToo, std::string(kWithBomKey)},
+                 {bmWithoutBom, std::string(kWithoutBomKey)}};
       break;
     default:
       break;

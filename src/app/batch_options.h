@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line_parameters.h"
+#include "app/window_options.h"
 #include "text/containers/name_value_map.h"
 #include "text/strings/fixed_tokens.h"
 #include "text/text_types.h"
@@ -21,7 +22,7 @@ struct TBatchOption {
   std::string_view Key;
   TBatchOptionKind Kind;
   std::string Default;     // the option map's text before the command line
-  int32_t Row = 0;         // a conversion option's row of the options panel; 0 for the others
+  int32_t Row = 0;         // a conversion option's row of the window's options panel; 0 for the others
   bool InputSide = false;  // a conversion row of the input (it offers detection) or the output
   std::string_view Help;   // one line of the help text
 };
@@ -32,22 +33,13 @@ inline constexpr std::string_view kOptionFalseText = "0";
 // The output panel's default for folder, name and extension, which an empty output text
 // stands for too: each result goes beside its source under the source's own name.
 inline constexpr std::string_view kOutputDefaultMarker = kSameAsSourceToken;
-// The byte-order-mark row's keys; the third, as input, is AsInputDefaultText().
-inline constexpr std::string_view kBomKeyWithBom = "WITH-BOM";
-inline constexpr std::string_view kBomKeyWithoutBom = "WITHOUT-BOM";
-// Further texts the BOM option accepts: without BOM and with BOM, like a Boolean.
+// The byte-order-mark option takes the keys of the window's row (window_options.h; as
+// input is AsInputDefaultText()) and these two, without and with BOM, like a Boolean.
 inline constexpr std::string_view kBomAliasWithout = kOptionFalseText;
 inline constexpr std::string_view kBomAliasWith = kOptionTrueText;
 
 // Separates the name patterns of a scan (TNameFilter::AddPatterns).
 inline constexpr std::string_view kPatternSeparator = "-";
-
-// The options-panel rows the conversion options set.
-inline constexpr int32_t kInputLineBreakRow = 1;
-inline constexpr int32_t kOutputLineBreakRow = 2;
-inline constexpr int32_t kInputCodePageRow = 4;
-inline constexpr int32_t kOutputCodePageRow = 5;
-inline constexpr int32_t kBomModeRow = 6;
 
 // Every option in map order: out folder name extension ext recursive patterns regex
 // regexcase useregex hidden skipbinary open delete, then the conversion options inbreak

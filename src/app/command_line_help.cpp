@@ -9,7 +9,7 @@
 #include "app/batch_options.h"
 #include "app/batch_outcome.h"
 #include "app/settings_extension.h"
-#include "app/start_switches.h"
+#include "app/command_line_switches.h"
 #include "text/strings/text_transforms.h"
 #include "text/strings/trim.h"
 

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "app/batch_options.h"
+#include "app/batch_outcome.h"
 #include "app/convert_prompts.h"
 #include "app/main_form.h"
 #include "app/progress_window.h"
@@ -137,6 +139,8 @@ void ProcessFiles(bool show_progress, bool selected_only, bool no_row_refresh) {
   TOutputPanel& naming = *form.OutputNaming;
   naming.FileCount = rows;
   for (int32_t row = 0; row < rows; ++row) {
+    // SIGINT or SIGTERM during an unattended run: the file before was the last.
+    if (BatchStopSignal() != 0) break;
     if (selected_only && !list.IsRowSelected(row)) continue;
     const std::string source = list.GetFileName(row);
     naming.FileIndex = row + 1;
@@ -151,6 +155,14 @@ void ProcessFiles(bool show_progress, bool selected_only, bool no_row_refresh) {
   }
   progress.reset();
   list.Redraw();
+}
+
+void TMainForm::BatchRun(const TNameValueMap& options, const TStringArray&, const TStringArray&, const TStringArray&) {
+  OptionsPanel->SetSectionChecked(kLineBreakSection, true);
+  OptionsPanel->SetSectionChecked(kEncodingSection, true);
+  if (FileList->GetCount() == 0 || OptionsPanel->CountCheckedSections() == 0) return;
+  for (const TRowText& row : ConversionRowTexts(options)) OptionsPanel->SetRowValueFromText(row.Row, row.Text);
+  ProcessFiles(false, false, true);
 }
 
 void TMainForm::LoadJobOptions() {

@@ -1,31 +1,46 @@
-// The program: the language tables and the user's formats first, then the main window;
-// the paths given on the command line go into its list.
+// The program: the help, or a batch on the offscreen platform, or the window; what the
+// main window's start leaves to do is the event loop.
+#include <QLocale>
+
+#include <cstdio>
+
 #include "app/application.h"
+#include "app/app_shell.h"
+#include "app/batch_outcome.h"
+#include "app/command_line_help.h"
 #include "app/locale_format.h"
 #include "app/main_form.h"
-#include "app/window_settings.h"
+#include "app/program_start.h"
 #include "controls/message_dialogs.h"
 #include "lang/language_extension.h"
-#include "lang/ui_strings.h"
-#include "platform/file_system.h"
 #include "text/strings/program_info.h"
 #include "text/text_message.h"
 
 int main(int argc, char** argv) {
+  // The parameters' own bytes, whatever they are; Qt sees none of them, so that no
+  // parameter is taken for an option of its own.
   SetProgramArguments(argc, argv);
+  switch (ChooseProgramStart(ProgramParameters(), kWindowAllowsBatchSwitches, DisplayAvailable())) {
+    case TProgramStart::Help:
+      std::fputs(CommandLineHelpText(false).c_str(), stdout);
+      return kExitSucceeded;
+    case TProgramStart::NoDisplay:
+      WriteErrorLine(kNoDisplayLine);
+      return kExitUsage;
+    case TProgramStart::Batch:
+      qputenv("QT_QPA_PLATFORM", QByteArray(kBatchPlatform.data(), static_cast<qsizetype>(kBatchPlatform.size())));
+      break;
+    case TProgramStart::Window:
+      break;
+  }
   InstallLanguageExtension();
-  SetLanguage(0);
-  TApplication application(argc, argv);
-  TApplication::setApplicationDisplayName(QStringLiteral("textconv"));
+  int qt_argc = 1;
+  TApplication application(qt_argc, argv);
   DefaultFormatSettings() = FormatSettingsFromLocale(QLocale::system());
   SetTextMessageHandler(dialogs::ShowTextMessage);
 
-  const std::unique_ptr<TMainForm> form = NewMainFormWithSettings();
-  // Qt has taken its own options out of argv; the rest are paths, as the file system's bytes.
-  TStringArray files;
-  TStringArray folders;
-  for (int i = 1; i < argc; ++i) (DirectoryExistsUTF8(argv[i]) ? folders : files).push_back(argv[i]);
-  form->AddPathLists(files, folders);
-  form->show();
+  TMainForm form;
+  if (!form.Start()) return form.Shell->ExitStatus;
+  if (form.Shell->ShowMainForm) form.show();
   return application.exec();
 }

@@ -14,9 +14,13 @@
 #include <algorithm>
 #include <array>
 
+#include "app/app_shell.h"
+#include "app/batch_options.h"
+#include "app/program_pictures.h"
+#include "app/start_language.h"
 #include "app/window_options.h"
-#include "app/window_settings.h"
 #include "controls/options_panel.h"
+#include "controls/resource_picture.h"
 #include "filelist/file_list_view.h"
 #include "filelist/localized_output_panel.h"
 #include "filelist/uri_list.h"
@@ -85,18 +89,24 @@ int32_t ClampedSidePanelWidth(int32_t stored, int32_t lower, int32_t upper) {
   return width;
 }
 
-TMainForm::TMainForm(QWidget* parent) : TMainForm(TIniStore(), parent) {}
-
-TMainForm::TMainForm(const TIniStore& settings, QWidget* parent)
-    : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()), settings_(settings) {
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()), Shell(new TAppShell(this)) {
   MainForm = this;
-  setWindowTitle(QStringLiteral("textconv"));
   setAcceptDrops(true);
   BuildLayout();
   BuildMenu();
   BuildFileListColumns();
-  BuildOptions(settings);
+  BuildOptions();
+  RegisterWithShell();
+  // A window that is never started (a picture of it, say) shows its texts too.
+  Shell->ApplyLanguage(0);
   ApplyLanguage(0);
+}
+
+bool TMainForm::Start() {
+  const bool show = Shell->Startup();
+  ApplyLanguage(Shell->LanguageId);
+  return show;
 }
 
 TMainForm::~TMainForm() {
@@ -159,26 +169,48 @@ void TMainForm::BuildFileListColumns() {
   for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
 }
 
-// The stored choices go in before the controls are made, which then show them.
-void TMainForm::BuildOptions(const TIniStore& settings) {
+// The controls are made at once; the start's settings then go into them.
+void TMainForm::BuildOptions() {
   AddWindowOptions(*OptionsPanel);
-  OptionsPanel->LoadFromIni(settings);
   OptionsPanel->CreateRowControls();
-  LoadSidePanelWidth(std::string(kWindowSettingsSection), settings);
-  OutputNaming->LoadSettings(settings, kOutputPanelSection);
   LoadJobOptions();
 }
 
-void TMainForm::ApplyLanguage(TUILanguageId language) {
+// What the window's form description would set and register with its shell.
+void TMainForm::RegisterWithShell() {
+  Shell->AllowBatchSwitches = kWindowAllowsBatchSwitches;
+  Shell->AllowHiddenSwitch = true;
+  Shell->MultipleInstances = false;
+  // Every language the tables hold may be chosen at start.
+  Shell->LanguageMask = kAllLanguagesMask;
+  // Without an options window yet, saving at close is the only way settings are kept.
+  Shell->SetAutoSave(true);
+  Shell->SplashPicture = LoadResourcePicture(kSplashPictureName);
+  Shell->RegisterOutputPanel(OutputNaming, kOutputPanelSection);
+  for (const TBatchOption& option : ConversionOptions()) Shell->RegisterOptionDefault(option.Key, option.Default);
+  Shell->SetFileList(FileList);
+  Shell->SetOutputPanel(OutputNaming);
+  Shell->RegisterOptionsPanel(OptionsPanel);
+  Shell->RegisterFileList(FileList, kFileListSection);
+  Shell->OnOpenPaths = [this](const TStringArray& files, const TStringArray& folders) { AddPathLists(files, folders); };
+  Shell->OnBatch = [this](const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
+                          const TStringArray& other_texts) { BatchRun(options, files, folders, other_texts); };
+  // Loading reports no row change: the job takes the loaded choices here.
+  Shell->OnSettingsLoaded = [this](const TIniStore&) { LoadJobOptions(); };
+  Shell->OnPlacementLoaded = [this](std::string_view section, const TIniStore& store) {
+    LoadSidePanelWidth(section, store);
+  };
+  Shell->OnPlacementSaved = [this](std::string_view section, TIniStore& store) { SaveSidePanelWidth(section, store); };
+}
+
+// The texts are what the table holds now; the id itself is not needed.
+void TMainForm::ApplyLanguage(TUILanguageId) {
   MainMenu->setTitle(Text(kMenuSlot));
   ConvertAction->setText(Text(kConvertSlot));
   ExitAction->setText(Text(kExitSlot));
   UpdateFileCountCaption();
   ConvertButton->setText(Text(kConvertSlot));
-  OptionsPanel->ApplyLanguage(language);
-  OutputNaming->ApplyLanguage(language);
-  // The list's own titles first: the window gives two of its columns titles of its own.
-  FileList->ApplyLanguage();
+  // After the list's own titles (the shell's language pass): two columns have titles of the window's.
   FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
   FileList->SetColumnCaption(fcTargetName, 0, UIText(kTargetPathTitleSlot));
 }
@@ -221,7 +253,7 @@ void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const st
 
 int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }
 
-void TMainForm::LoadSidePanelWidth(const std::string& section, const TIniStore& settings) {
+void TMainForm::LoadSidePanelWidth(std::string_view section, const TIniStore& settings) {
   int32_t width = 0;
   if (!settings.TryReadInteger(section, kSidePanelWidthKey, width)) return;
   width = ClampedSidePanelWidth(width, SidePanel->minimumWidth(),
@@ -231,14 +263,8 @@ void TMainForm::LoadSidePanelWidth(const std::string& section, const TIniStore& 
   Divider->setSizes({width, total - width});
 }
 
-void TMainForm::SaveSidePanelWidth(const std::string& section, TIniStore& settings) const {
+void TMainForm::SaveSidePanelWidth(std::string_view section, TIniStore& settings) const {
   settings.WriteInteger(section, kSidePanelWidthKey, SidePanelWidth());
-}
-
-void TMainForm::SaveSettings(TIniStore& settings) const {
-  OptionsPanel->SaveToIni(settings);
-  SaveSidePanelWidth(std::string(kWindowSettingsSection), settings);
-  OutputNaming->SaveSettings(settings, kOutputPanelSection);
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
@@ -257,10 +283,6 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     return;
   }
   QMainWindow::closeEvent(event);
-  if (!event->isAccepted() || !OnSaveSettings) return;
-  TIniStore settings = settings_;
-  SaveSettings(settings);
-  OnSaveSettings(settings);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

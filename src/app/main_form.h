@@ -6,11 +6,12 @@
 #include <QMainWindow>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "lang/ui_strings.h"
+#include "text/containers/name_value_map.h"
 #include "text/settings/ini_store.h"
 #include "text/text_types.h"
 
@@ -19,6 +20,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QSplitter;
+class TAppShell;
 class TFileListView;
 class TLocalizedOutputPanel;
 class TOptionsPanel;
@@ -28,6 +30,11 @@ class TTextJob;
 
 // The settings key of the side panel's width, inside the window's section.
 inline constexpr std::string_view kSidePanelWidthKey = "SidePanelWidth";
+// Sections of the list's and the output panel's settings; stored files rely on them.
+inline constexpr std::string_view kFileListSection = "FileList";
+inline constexpr std::string_view kOutputPanelSection = "OutputPanel";
+// The window honours the batch switches; the program looks at them before Qt starts.
+inline constexpr bool kWindowAllowsBatchSwitches = true;
 
 // A stored side-panel width within the panel's minimum and the room the window leaves;
 // when the two bounds conflict, the room wins.
@@ -37,13 +44,18 @@ class TMainForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Builds the window: the job, the list with its columns, the choices (with their values
-  // and the side panel's width from the settings), then the captions.
+  // Builds the window: the job, the list with its columns, the choices, what the shell and
+  // its options controller keep of them, then the captions. Nothing is read yet.
   explicit TMainForm(QWidget* parent = nullptr);
-  explicit TMainForm(const TIniStore& settings, QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  // The shell's start-up, then the captions in the language it chose. True when the window
+  // is to be shown (unless the shell says it starts hidden); false when the start ended:
+  // another instance took over or a batch ran, the shell's ExitStatus being the status.
+  bool Start();
+
   std::unique_ptr<TTextJob> TextJob;
+  TAppShell* Shell;
   TFileListView* FileList;
   TOptionsPanel* OptionsPanel;
   // Names every target: the run's and the target-name column's.
@@ -58,8 +70,6 @@ class TMainForm : public QMainWindow {
   QAction* ExitAction;
   // Set while a conversion run goes on; commands that change the list wait for its end.
   bool Converting = false;
-  // Closing the window writes its settings into those it started with and hands them on.
-  std::function<void(const TIniStore& settings)> OnSaveSettings;
 
   void ApplyLanguage(TUILanguageId language);
   void UpdateFileCountCaption();
@@ -72,16 +82,17 @@ class TMainForm : public QMainWindow {
   void PreviewTargetName(TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
                          TFileItem& item, std::string& text);
   int32_t SidePanelWidth() const;
-  void LoadSidePanelWidth(const std::string& section, const TIniStore& settings);
-  void SaveSidePanelWidth(const std::string& section, TIniStore& settings) const;
-  // The choices' sections and the side panel's width.
-  void SaveSettings(TIniStore& settings) const;
+  void LoadSidePanelWidth(std::string_view section, const TIniStore& settings);
+  void SaveSidePanelWidth(std::string_view section, TIniStore& settings) const;
 
   // The conversion run's side of the window (conversion_run.cpp).
   void LoadJobOptions();
   void OptionValueChanged(TOptionsPanelModel* sender, int32_t row, const std::string& text, int32_t value);
   void OptionsChanged(TOptionsPanelModel* sender, int32_t section, bool checked);
   void ConvertClick();
+  // The shell's batch event: the five choices from the options, then every row converted.
+  void BatchRun(const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
+                const TStringArray& other_texts);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -93,12 +104,12 @@ class TMainForm : public QMainWindow {
   void BuildLayout();
   void BuildMenu();
   void BuildFileListColumns();
-  void BuildOptions(const TIniStore& settings);
+  void BuildOptions();
+  void RegisterWithShell();
   // Drops and handed-over paths wait for neither a run nor a scan: they are refused.
   bool TakesPaths() const;
 
   bool shown_before_ = false;
-  TIniStore settings_;
 };
 
 // The one main window; the window sets it while it exists.

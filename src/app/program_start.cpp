@@ -1,9 +1,8 @@
 #include "app/program_start.h"
 
-#include <algorithm>
 #include <cstdlib>
 
-#include "app/start_switches.h"
+#include "app/command_line_switches.h"
 
 namespace {
 
@@ -16,9 +15,7 @@ bool IsSet(const char* name) {
 
 TProgramStart ChooseProgramStart(const TStringArray& parameters, bool batch_switches_allowed, bool has_display) {
   if (WantsHelp(parameters)) return TProgramStart::Help;
-  if (batch_switches_allowed && std::any_of(parameters.begin(), parameters.end(),
-                                            [](const std::string& parameter) { return IsBatchSwitch(parameter); }))
-    return TProgramStart::Batch;
+  if (batch_switches_allowed && HasBatchSwitch(parameters)) return TProgramStart::Batch;
   return has_display ? TProgramStart::Window : TProgramStart::NoDisplay;
 }
 

@@ -35,10 +35,6 @@ bool PeerIsThisUser(qintptr descriptor) {
          credentials.uid == ::geteuid();
 }
 
-bool HasBatchSwitch(const TStringArray& parameters) {
-  return std::any_of(parameters.begin(), parameters.end(), [](const std::string& p) { return IsBatchSwitch(p); });
-}
-
 // The inverse of the encoding the socket classes give file names.
 QString LocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "text/containers/bit_hash_filter.h"
 
 class TFileListModel;
+class TIniStore;
 class TScanProgressWindow;
 
 // The extension of the program's list files (one path per line).
@@ -60,6 +62,8 @@ class TFileListView : public QTreeView {
   std::string LastFolder;
   bool ShowScanProgress = true;
   bool ScanRecursive = true;
+  // Only when the skip-binary option is offered is it kept with the settings.
+  bool OfferSkipBinary = false;
 
   // Rows and what they point into.
   std::vector<TFileItem> FileItems;
@@ -129,6 +133,12 @@ class TFileListView : public QTreeView {
   void StopScan();
   int32_t GetSkippedCount() const;
   void ResetSkippedCounts();
+
+  // The filters, the scan options and the last folder in one settings section
+  // (file_list_settings.cpp). A key that is absent leaves its value as it is; a stored
+  // expression that does not compile is shown as a message and kept as plain text.
+  void SaveSettings(TIniStore& store, std::string_view section) const;
+  void LoadSettings(const TIniStore& store, std::string_view section);
 
   int32_t AddColumn(TFileColumnId id, bool visible, int32_t width);
   void SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/batch_options.h"
-#include "app/start_switches.h"
+#include "app/command_line_switches.h"
 #include "text/strings/text_split.h"
 
 namespace {

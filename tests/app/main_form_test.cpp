@@ -196,7 +196,7 @@ TEST_F(MainFormTest, AHandlersExceptionIsShownAndTheNextEventIsHandled) {
 
 TEST_F(MainFormTest, ALanguageSwitchRecaptionsTheWindow) {
   SetLanguage(1);
-  form.ApplyLanguage(1);
+  SwitchLanguage(form, 1);
   EXPECT_EQ(form.MainMenu->title().toStdString(), UIStrings[9]);
   EXPECT_EQ(form.ConvertAction->text().toStdString(), UIStrings[170]);
   EXPECT_EQ(form.ExitAction->text().toStdString(), UIStrings[177]);
@@ -216,7 +216,7 @@ TEST_F(MainFormTest, ALanguageSwitchRecaptionsTheWindow) {
   auto* input = dynamic_cast<QComboBox*>(form.OptionsPanel->RowWidgets(kRowInputCodePage).Control);
   EXPECT_EQ(input->currentText().toStdString(), german_detect);
   EXPECT_NE(german_detect, UIStrings[243]);
-  form.ApplyLanguage(0);
+  SwitchLanguage(form, 0);
 }
 
 TEST_F(MainFormTest, TheOutputPanelStandsUnderTheChoicesWithEveryOption) {

@@ -1,10 +1,11 @@
 #pragma once
 // What the window's run tests share: rows for given paths, whether or not a file is there,
-// the texts of a row's cells, and a look at the window's naming as it happens.
+// the texts of a row's cells, a look at the window's naming as it happens, a language change.
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "app/app_shell.h"
 #include "app/main_form.h"
 #include "filelist/file_entry.h"
 #include "filelist/file_list_view.h"
@@ -42,4 +43,10 @@ inline void WhenNaming(TMainForm& form, std::function<void(int32_t index)> hook)
     hook(panel->FileIndex);
     return Now();
   };
+}
+
+// A language change as the window gets it: the shell's controls first, then its own captions.
+inline void SwitchLanguage(TMainForm& form, TUILanguageId language) {
+  form.Shell->ApplyLanguage(language);
+  form.ApplyLanguage(language);
 }

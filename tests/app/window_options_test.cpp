@@ -14,7 +14,9 @@
 
 #include "app/conversion_run.h"
 #include "app/main_form.h"
-#include "app/window_settings.h"
+#include "app/settings_locations.h"
+#include "app/single_instance.h"
+#include "app/window_placement.h"
 #include "controls/code_page_combo_box.h"
 #include "controls/combo_box_user_actions.h"
 #include "controls/keyed_combo_box.h"
@@ -22,6 +24,7 @@
 #include "controls/markup_label.h"
 #include "controls/options_panel.h"
 #include "run_test_support.h"
+#include "start_test_support.h"
 #include "support/temp_folder.h"
 #include "text/encoding/code_page_names.h"
 #include "text/job/text_job.h"
@@ -159,7 +162,7 @@ TEST_F(WindowOptionsTest, AChosenLineBreakStaysThroughLanguageChanges) {
   const QString english_detect = Selector(kRowInputLineBreak).currentText();
 
   SetLanguage(1);
-  form.ApplyLanguage(1);
+  SwitchLanguage(form, 1);
   EXPECT_EQ(panel.GetRowInt(kRowOutputLineBreak, 0), lbLF);
   EXPECT_EQ(Shown(kRowOutputLineBreak), lbLF);
   EXPECT_EQ(CaptionOf(kRowOutputLineBreak).toStdString(), UIStrings[158] + ":");
@@ -167,7 +170,7 @@ TEST_F(WindowOptionsTest, AChosenLineBreakStaysThroughLanguageChanges) {
   EXPECT_NE(Selector(kRowInputLineBreak).currentText(), english_detect);
 
   SetLanguage(0);
-  form.ApplyLanguage(0);
+  SwitchLanguage(form, 0);
   EXPECT_EQ(panel.GetRowInt(kRowOutputLineBreak, 0), lbLF);
   EXPECT_EQ(Shown(kRowOutputLineBreak), lbLF);
   EXPECT_EQ(CaptionOf(kRowOutputLineBreak), english);
@@ -177,20 +180,24 @@ TEST_F(WindowOptionsTest, AChosenLineBreakStaysThroughLanguageChanges) {
 }
 
 TEST_F(WindowOptionsTest, ChoicesSavedAtCloseComeBackAfterARestart) {
-  std::vector<TIniStore> saved;
-  form.OnSaveSettings = [&saved](const TIniStore& settings) { saved.push_back(settings); };
+  const TStartEnvironment user;
+  ASSERT_TRUE(StartWindow(form));
   form.show();
   ClickSection(kEncodingSection);
   Pick(kRowOutputCodePage, cpUtf16BE);
   PickItem(&BomBox(), BomBox().IndexOfValue(bmWithoutBom));
   form.close();
-  ASSERT_EQ(saved.size(), 1u);
-  EXPECT_EQ(saved[0].ReadString(std::string(kEncodingSectionKey), std::string(kOutputRowKey), ""),
+  const TOptionsController& controller = *form.Shell->Controller;
+  TIniStore saved;
+  ASSERT_TRUE(saved.LoadFromFile(UserConfigFolder(controller.ProgramName) + controller.DefaultSettingsFile));
+  EXPECT_EQ(saved.ReadString(std::string(kEncodingSectionKey), std::string(kOutputRowKey), ""),
             CodePageAltName(cpUtf16BE));
-  EXPECT_EQ(saved[0].ReadInteger(kWindowSettingsSection, kSidePanelWidthKey, 0),
-            form.SidePanelWidth());
+  EXPECT_EQ(saved.ReadInteger(kPlacementSection, kSidePanelWidthKey, 0), form.SidePanelWidth());
 
-  TMainForm restarted(saved[0]);
+  // The first program has ended.
+  form.Shell->Instance.reset();
+  TMainForm restarted;
+  ASSERT_TRUE(StartWindow(restarted));
   TOptionsPanel& again = *restarted.OptionsPanel;
   EXPECT_TRUE(again.IsSectionChecked(kEncodingSection));
   EXPECT_FALSE(again.IsSectionChecked(kLineBreakSection));
@@ -240,10 +247,12 @@ TEST(WindowOptionsSettings, CraftedSettingsLeaveOnlyValuesTheControlsOffer) {
       "[Encodings]\nSectionChecked=1\nOutput=\nBom=\n[Encodings]\nOutput=UTF-8\nBom=WITH-BOM\n"
       "[LineBreaks]\nSectionChecked=1\nInput=" + big + "\nOutput=\xFF\xFE\x80\n",
   };
+  TempFolder folder;
+  const std::string file = folder / "crafted.tcsettings";
   for (const std::string& text : crafted) {
-    TIniStore settings;
-    settings.ParseText(text);
-    TMainForm form(settings);
+    WriteBytes(file, text);
+    TMainForm form;
+    ASSERT_TRUE(form.Shell->Controller->LoadSettings(file));
     const TOptionsPanel& panel = *form.OptionsPanel;
     for (int32_t row : {kRowInputLineBreak, kRowOutputLineBreak, kRowInputCodePage, kRowOutputCodePage}) {
       const auto& box = dynamic_cast<const TSelectorComboBox&>(*panel.RowWidgets(row).Control);
@@ -261,9 +270,9 @@ TEST(WindowOptionsSettings, CraftedSettingsLeaveOnlyValuesTheControlsOffer) {
     EXPECT_EQ(job.BomMode, panel.GetRowInt(kRowBomMode, -1));
   }
   // What a selector cannot show gives way to the row's default.
-  TIniStore first;
-  first.ParseText(crafted[0]);
-  TMainForm form(first);
+  WriteBytes(file, crafted[0]);
+  TMainForm form;
+  ASSERT_TRUE(form.Shell->Controller->LoadSettings(file));
   std::vector<int32_t> values;
   for (int32_t row : {kRowInputLineBreak, kRowOutputLineBreak, kRowInputCodePage, kRowOutputCodePage, kRowBomMode})
     values.push_back(form.OptionsPanel->GetRowInt(row, -1));
