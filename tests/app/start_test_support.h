@@ -1,6 +1,7 @@
 #pragma once
 // What the start-up tests share: a user of their own (home, configuration and runtime
 // folders, no language in the environment) and a start of the window with given parameters.
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,13 @@ class TStartEnvironment {
     environment.Set("XDG_CONFIG_HOME", config.path().string());
     environment.Set("XDG_RUNTIME_DIR", runtime.path().string());
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) environment.Unset(name);
+  }
+
+  // The same user for a program started as a process.
+  std::map<std::string, std::string> Variables() const {
+    return {{"HOME", home.path().string()},
+            {"XDG_CONFIG_HOME", config.path().string()},
+            {"XDG_RUNTIME_DIR", runtime.path().string()}};
   }
 
   TempFolder home;
