@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_fixtures.h"
 #include "bench_summary.h"
 #include "support/temp_folder.h"
 #include "text/job/text_job.h"
@@ -22,27 +23,10 @@ namespace fs = std::filesystem;
 constexpr size_t kBigFileBytes = 64u << 20;
 constexpr int kSmallFileCount = 5000;
 
-// Words of Central European text in Windows-1250 bytes.
-std::string GenerateCp1250Text(size_t size, std::mt19937& random) {
-  static const char* const kWords[] = {"p\xF8\xEDli\x9A", "\x9Elu\x9Du\xE8k\xFD", "k\xF9\xF2", "\xFAp\xECl",
-                                       "\xEF\xE1" "belsk\xE9", "\xF3" "dy", "za\xBF\xF3\xB3\xE6", "g\xEA\x9Cl\xB9",
-                                       "ja\xBC\xF1", "text", "line", "1250"};
-  std::uniform_int_distribution<size_t> word(0, std::size(kWords) - 1);
-  std::uniform_int_distribution<int> words_per_line(3, 14);
-  std::string text;
-  text.reserve(size + 128);
-  while (text.size() < size) {
-    for (int n = words_per_line(random); n > 0; --n) {
-      text += kWords[word(random)];
-      text += n > 1 ? " " : "\r\n";
-    }
-  }
-  return text;
-}
+using bench::GenerateCp1250Text;
 
 void ConvertWithPrograms(const fs::path& source, const fs::path& middle, const fs::path& target) {
-  RunProgram({"iconv", "-f", "WINDOWS-1250", "-t", "UTF-8", "-o", middle.string(), source.string()});
-  RunProgram({"dos2unix", "-q", "-n", middle.string(), target.string()});
+  bench::ConvertWithPrograms("WINDOWS-1250", source, middle, target);
 }
 
 void ConvertWithJob(TTextJob& job, const fs::path& source, const fs::path& target) {

@@ -18,6 +18,7 @@
 #include "app/main_form.h"
 #include "app/window_options.h"
 #include "controls/options_panel.h"
+#include "bench_fixtures.h"
 #include "bench_summary.h"
 #include "filelist/file_list_view.h"
 #include "filelist/localized_output_panel.h"
@@ -33,52 +34,8 @@ namespace fs = std::filesystem;
 
 constexpr int kFileCount = 5000;
 
-enum class TKind { Ascii, Utf8, Utf16LeBom, Windows1250 };
-
-struct TSample {
-  fs::path source;
-  TKind kind;
-};
-
-// The iconv name each kind is read as; UTF-16 with its BOM tells iconv the byte order.
-const char* IconvName(TKind kind) {
-  switch (kind) {
-    case TKind::Ascii: return "ASCII";
-    case TKind::Utf8: return "UTF-8";
-    case TKind::Utf16LeBom: return "UTF-16";
-    case TKind::Windows1250: return "WINDOWS-1250";
-  }
-  return "";
-}
-
-std::string Utf16LeWithBom(const std::string& ascii_and_latin1) {
-  std::string bytes = "\xFF\xFE";
-  for (unsigned char c : ascii_and_latin1) {
-    bytes += static_cast<char>(c);
-    bytes += '\0';
-  }
-  return bytes;
-}
-
-std::string Lines(std::mt19937& random, const std::vector<std::string>& words, size_t size) {
-  std::uniform_int_distribution<size_t> word(0, words.size() - 1);
-  std::uniform_int_distribution<int> per_line(3, 12);
-  std::string text;
-  while (text.size() < size)
-    for (int n = per_line(random); n > 0; --n) text += words[word(random)] + (n > 1 ? " " : "\r\n");
-  return text;
-}
-
-std::string SampleBytes(TKind kind, std::mt19937& random, size_t size) {
-  switch (kind) {
-    case TKind::Ascii: return Lines(random, {"plain", "text", "line", "of", "words", "1234"}, size);
-    case TKind::Utf8: return Lines(random, {"caf\xC3\xA9", "na\xC3\xAFve", "\xC5\xBElu\xC5\xA5ou\xC4\x8Dk\xC3\xBD", "text"}, size);
-    // Latin-1 letters only, so that the UTF-16 text is the Latin-1 bytes widened.
-    case TKind::Utf16LeBom: return Utf16LeWithBom(Lines(random, {"caf\xE9", "gar\xE7on", "text", "line"}, size / 2));
-    case TKind::Windows1250: return Lines(random, {"p\xF8\xEDli\x9A", "\x9Elu\x9Du\xE8k\xFD", "k\xF9\xF2", "text"}, size);
-  }
-  return {};
-}
+using bench::TKind;
+using bench::TSample;
 
 enum TStorage : int64_t { kDisk = 0, kMemory = 1 };
 const std::filesystem::path kMemoryFileSystem = "/dev/shm";
@@ -95,17 +52,9 @@ struct TFixture {
   TMainForm form;
 
   void Fill() {
-    fs::create_directories(temp.path() / "in");
     fs::create_directories(window_out);
     fs::create_directories(programs_out);
-    std::mt19937 random(5000);
-    std::uniform_int_distribution<size_t> size(200, 4000);
-    const TKind kinds[] = {TKind::Ascii, TKind::Utf8, TKind::Utf16LeBom, TKind::Windows1250};
-    for (int i = 0; i < kFileCount; ++i) {
-      const TKind kind = kinds[i % 4];
-      samples.push_back({temp.path() / "in" / ("file" + std::to_string(i) + ".txt"), kind});
-      WriteBytes(samples.back().source.string(), SampleBytes(kind, random, size(random)));
-    }
+    samples = bench::WriteMixedSamples(temp.path() / "in", kFileCount);
     // Every result into one folder, under the source's own name.
     form.OutputNaming->SetOutputFolder(window_out.string());
     form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
@@ -138,10 +87,9 @@ struct TFixture {
   }
 
   void RunPrograms() {
-    for (const TSample& sample : samples) {
-      RunProgram({"iconv", "-f", IconvName(sample.kind), "-t", "UTF-8", "-o", middle.string(), sample.source.string()});
-      RunProgram({"dos2unix", "-q", "-n", middle.string(), (programs_out / sample.source.filename()).string()});
-    }
+    for (const TSample& sample : samples)
+      bench::ConvertWithPrograms(bench::IconvName(sample.kind), sample.source, middle,
+                                 programs_out / sample.source.filename());
   }
 };
 
