@@ -17,6 +17,7 @@
 #include "controls/layout_helpers.h"
 #include "controls/option_row_rules.h"
 #include "controls/padded_label.h"
+#include "controls/qt_text.h"
 #include "controls/text_measure.h"
 #include "controls/wrap_buttons.h"
 
@@ -50,8 +51,6 @@ constexpr const char* kHeaderCheckBoxPrefix = "SectionCheckBox";
 constexpr const char* kGlyphPrefix = "SectionGlyph";
 
 constexpr int kWheelDeltaDivisor = 10;
-
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
 
 QString Numbered(const char* prefix, int32_t index) { return QString::fromLatin1(prefix) + QString::number(index); }
 
@@ -131,7 +130,7 @@ QWidget* TCustomOptionsPanel::NewHeaderControl(const TOptionSection& section) {
   if (section.HeaderKind == kOptionHeaderCheckBox) {
     auto* box = new TWrapCheckBox();
     box->setObjectName(Numbered(kHeaderCheckBoxPrefix, id));
-    box->setText(ToQt(EscapeAmpersands(section.ShownCaption)));
+    box->setText(ToQString(EscapeAmpersands(section.ShownCaption)));
     connect(box, &QCheckBox::clicked, this, [this, id](bool checked) { HeaderCheckClick(id, checked); });
     return box;
   }
@@ -140,7 +139,7 @@ QWidget* TCustomOptionsPanel::NewHeaderControl(const TOptionSection& section) {
   label->SetPaddingY(0);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  label->setText(ToQt(section.ShownCaption));
+  label->setText(ToQString(section.ShownCaption));
   if (section.BoldCaption) {
     QFont bold = label->font();
     bold.setBold(true);
@@ -168,7 +167,7 @@ QWidget* TCustomOptionsPanel::NewGlyph(const TOptionSection& section) {
   label->SetPaddingY(kGlyphLabelPaddingY);
   label->setAlignment(Qt::AlignCenter);
   label->setCursor(Qt::PointingHandCursor);
-  label->setText(ToQt(GlyphText()));
+  label->setText(ToQString(GlyphText()));
   label->OnClick = [this, id](TPaddedLabel*) { GlyphLabelClick(id); };
   FitGlyphLabel(label);
   return label;
@@ -298,9 +297,9 @@ void TCustomOptionsPanel::ShowSectionCaption(int32_t section) {
   const std::string& caption = Sections()[static_cast<size_t>(section)].ShownCaption;
   QWidget* header = section_widgets_[static_cast<size_t>(section)].HeaderControl;
   if (auto* box = dynamic_cast<TWrapCheckBox*>(header)) {
-    box->setText(ToQt(EscapeAmpersands(caption)));
+    box->setText(ToQString(EscapeAmpersands(caption)));
   } else if (auto* label = dynamic_cast<TPaddedLabel*>(header)) {
-    label->setText(ToQt(caption));
+    label->setText(ToQString(caption));
   }
 }
 
@@ -327,7 +326,7 @@ void TCustomOptionsPanel::ShowGlyphText() {
   for (const TSectionWidgets& widgets : section_widgets_) {
     auto* label = dynamic_cast<TPaddedLabel*>(widgets.Glyph);
     if (!label) continue;
-    label->setText(ToQt(GlyphText()));
+    label->setText(ToQString(GlyphText()));
     label->setMinimumWidth(0);
     label->setMaximumWidth(QWIDGETSIZE_MAX);
     FitGlyphLabel(label);

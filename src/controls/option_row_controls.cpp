@@ -17,6 +17,7 @@
 #include "controls/mode_combo_box.h"
 #include "controls/number_combo_box.h"
 #include "controls/option_row_rules.h"
+#include "controls/qt_text.h"
 #include "controls/six_choice_combo_box.h"
 #include "controls/text_table.h"
 #include "controls/three_choice_combo_box.h"
@@ -40,8 +41,6 @@ constexpr int kComboMinimumCharacters = 8;
 constexpr int kThreeChoiceSlots[3] = {524, 525, 530};
 constexpr int kSixChoiceFirstSlot = 301;
 
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
-
 // Combo boxes fill the panel's width and never make it wider.
 template <class Box, class... Arguments>
 Box* NewComboBox(const Arguments&... arguments) {
@@ -61,7 +60,7 @@ class TListComboBox : public TChoiceComboBox {
 };
 
 QLabel* NewWrappingLabel(const std::string& text) {
-  auto* label = new QLabel(ToQt(text));
+  auto* label = new QLabel(ToQString(text));
   label->setTextFormat(Qt::PlainText);
   label->setWordWrap(true);
   return label;
@@ -197,7 +196,7 @@ QWidget* NewTextEntry(const TOptionRow& row, const TRowControlEvents& events) {
 template <class Button>
 Button* NewWrapButton(const TOptionRow& row, const std::string& suffix, const TRowControlEvents& events) {
   auto* button = new Button();
-  button->setText(ToQt(EscapeAmpersands(row.TextDefault) + suffix));
+  button->setText(ToQString(EscapeAmpersands(row.TextDefault) + suffix));
   const bool radio = IsRadioKind(row.Kind);
   QObject::connect(button, &QAbstractButton::clicked, button, [radio, changed = events.Changed](bool checked) {
     if (radio && !checked) {
@@ -232,7 +231,7 @@ void ShowIn(QWidget& control, Show show) {
 
 void ShowCaptionTexts(QWidget& caption, const TOptionRow& row) {
   if (auto* label = dynamic_cast<QLabel*>(&caption)) {
-    label->setText(ToQt(RowLabelText(row)));
+    label->setText(ToQString(RowLabelText(row)));
   } else if (auto* bar = dynamic_cast<TCaptionBar*>(&caption)) {
     const TCaptionBarTexts texts = RowCaptionBarTexts(row);
     bar->SetLeftText(texts.Left);
@@ -245,7 +244,7 @@ void ShowControlTexts(QWidget& control, const TOptionRow& row, int32_t language_
   const std::string caption = RowCaptionText(row);
   switch (row.Kind) {
     case K::rkText:
-      return ShowIn<QLabel>(control, [&](QLabel& label) { label.setText(ToQt(caption)); });
+      return ShowIn<QLabel>(control, [&](QLabel& label) { label.setText(ToQString(caption)); });
     case K::rkTextTable:
       return ShowIn<TTextTable>(control, [&](TTextTable& table) { table.SetText(caption); });
     case K::rkMarkupNote:
@@ -254,12 +253,12 @@ void ShowControlTexts(QWidget& control, const TOptionRow& row, int32_t language_
         note.SetLinkSuffix(links.HelpAddress, links.HelpLinkText);
       });
     case K::rkButton:
-      return ShowIn<QPushButton>(control, [&](QPushButton& button) { button.setText(ToQt(caption)); });
+      return ShowIn<QPushButton>(control, [&](QPushButton& button) { button.setText(ToQString(caption)); });
     case K::rkCheckBox:
-      return ShowIn<TWrapCheckBox>(control, [&](TWrapCheckBox& box) { box.setText(ToQt(caption)); });
+      return ShowIn<TWrapCheckBox>(control, [&](TWrapCheckBox& box) { box.setText(ToQString(caption)); });
     case K::rkRadio:
     case K::rkChoice:
-      return ShowIn<TWrapRadioButton>(control, [&](TWrapRadioButton& radio) { radio.setText(ToQt(caption)); });
+      return ShowIn<TWrapRadioButton>(control, [&](TWrapRadioButton& radio) { radio.setText(ToQString(caption)); });
     case K::rkThreeChoice:
       return ShowIn<TThreeChoiceComboBox>(control, [](TThreeChoiceComboBox& box) {
         box.SetChoiceTexts(UIText(kThreeChoiceSlots[0]), UIText(kThreeChoiceSlots[1]), UIText(kThreeChoiceSlots[2]));
@@ -298,7 +297,7 @@ QWidget* CreateRowControl(const TOptionRow& row, const TMarkupNoteLinks& links, 
     case K::rkMemoLabeled:
       return NewTextEntry(row, events);
     case K::rkButton: {
-      auto* button = new QPushButton(ToQt(row.TextDefault));
+      auto* button = new QPushButton(ToQString(row.TextDefault));
       QObject::connect(button, &QPushButton::clicked, button, [clicked = events.Clicked] { clicked(); });
       return button;
     }
@@ -331,13 +330,13 @@ void ShowRowControlValue(QWidget& control, const TOptionRow& row) {
   const int32_t value = row.IntValue;
   if (IsEditKind(row.Kind)) {
     return ShowIn<QLineEdit>(control, [&](QLineEdit& edit) {
-      if (edit.text() != ToQt(text)) edit.setText(ToQt(text));
+      if (edit.text() != ToQString(text)) edit.setText(ToQString(text));
     });
   }
   if (IsMemoKind(row.Kind)) {
     return ShowIn<QPlainTextEdit>(control, [&](QPlainTextEdit& memo) {
       const QSignalBlocker blocker(&memo);
-      if (memo.toPlainText() != ToQt(text)) memo.setPlainText(ToQt(text));
+      if (memo.toPlainText() != ToQString(text)) memo.setPlainText(ToQString(text));
     });
   }
   if (row.Kind == K::rkCheckBox || IsRadioKind(row.Kind)) {

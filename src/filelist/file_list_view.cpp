@@ -2,13 +2,35 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 
 #include "filelist/file_list_model.h"
 #include "text/encoding/text_file_stats.h"
 #include "text/strings/program_info.h"
 
+namespace {
+
+// Cuts its texts in the middle: a path keeps both its start and the file's name in sight.
+class TMiddleElideDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+    QStyledItemDelegate::initStyleOption(option, index);
+    option->textElideMode = Qt::ElideMiddle;
+  }
+};
+
+bool ShowsPath(TFileColumnId id) { return id == fcFullPath || id == fcFolder || id == fcTargetName; }
+
+}  // namespace
+
 TFileListView::TFileListView(QWidget* parent)
-    : QTreeView(parent), LastFolder(AppFolder()), model_(new TFileListModel(*this)) {
+    : QTreeView(parent),
+      LastFolder(AppFolder()),
+      model_(new TFileListModel(*this)),
+      path_delegate_(new TMiddleElideDelegate(this)) {
   setModel(model_);
   setRootIsDecorated(false);
   setItemsExpandable(false);
@@ -206,6 +228,9 @@ void TFileListView::Redraw() { viewport()->update(); }
 
 void TFileListView::RebuildColumns() {
   model_->SyncColumns();
-  for (int position = 0; position < model_->columnCount(); ++position)
-    header()->resizeSection(position, ColumnTable.VisibleColumn(position)->Width);
+  for (int position = 0; position < model_->columnCount(); ++position) {
+    const TFileColumn& column = *ColumnTable.VisibleColumn(position);
+    header()->resizeSection(position, column.Width);
+    setItemDelegateForColumn(position, ShowsPath(column.Id) ? path_delegate_ : nullptr);
+  }
 }

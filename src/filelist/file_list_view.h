@@ -182,6 +182,7 @@ class TFileListView : public QTreeView {
   void ForgetRowPaths();
 
   TFileListModel* model_;
+  QAbstractItemDelegate* path_delegate_;
   int update_depth_ = 0;
   // The rows' full paths, which confirm the duplicate filter's possible hits. Built when a
   // duplicate is first asked about, then kept in step with every row appended, so that a

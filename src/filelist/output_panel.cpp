@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "controls/extension_presets.h"
+#include "controls/qt_text.h"
 #include "controls/text_measure.h"
 #include "controls/wrap_buttons.h"
 #include "filelist/output_name_display.h"
@@ -51,12 +52,6 @@ constexpr int kBrowseGap = 5;
 constexpr int kChoiceSpacing = 1;
 constexpr int kLongListVisibleItems = 25;
 constexpr int kComboMinimumCharacters = 6;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::string FromQString(const QString& text) { return text.toStdString(); }
 
 std::string PlainValue(std::string_view text) { return std::string(text); }
 

@@ -6,6 +6,7 @@
 
 #include "app/settings_locations.h"
 #include "platform/file_system.h"
+#include "support/scoped_app_folder.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "text/strings/program_info.h"
@@ -75,11 +76,12 @@ TEST_F(StoredLanguage, MissingEverywhereGivesNothing) {
   EXPECT_EQ(stored.Problem, "");
 }
 
-// The only test that writes the fixed file name into the program folder: parallel test
-// processes would otherwise share it.
+// The program folder is a folder of this test's own: parallel test processes read the real
+// one.
 TEST_F(StoredLanguage, TheProgramFolderWinsUnlessItsValueIsEmpty) {
+  std::filesystem::create_directories(home_ / "program");
+  const TScopedAppFolder program_folder(home_ / "program");
   const std::string app_file = AppFolder() + std::string(kStoredLanguageFileName);
-  ASSERT_FALSE(FileExistsUTF8(app_file)) << "left over from an earlier run";
   WriteUserFile("language=de");
   ASSERT_TRUE(SaveStoredLanguage(kProgram, "fr", true));
   EXPECT_EQ(ReadBytes(app_file), "language=fr");
@@ -89,7 +91,6 @@ TEST_F(StoredLanguage, TheProgramFolderWinsUnlessItsValueIsEmpty) {
   EXPECT_EQ(ReadSettingsFolderValue(kProgram, kStoredLanguageFileName, kStoredLanguageKey, false), "de");
   WriteBytes(app_file, "language=fr");
   EXPECT_EQ(ReadSettingsFolderValue(kProgram, kStoredLanguageFileName, kStoredLanguageKey, false), "de");
-  std::filesystem::remove(app_file);
 }
 
 TEST_F(StoredLanguage, OversizedOrUnreadableFilesAreReportedNotThrown) {

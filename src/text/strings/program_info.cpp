@@ -15,6 +15,11 @@ std::vector<std::string>& ProgramArguments() {
   return arguments;
 }
 
+std::string& AppFolderOverride() {
+  static std::string folder;
+  return folder;
+}
+
 std::string ProgramFile() {
   std::string path(4096, '\0');
   ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
@@ -32,7 +37,12 @@ void SetProgramArguments(int argc, const char* const* argv) {
   ProgramArguments().assign(argv, argv + std::max(argc, 0));
 }
 
-std::string AppFolder() { return ExtractFilePath(ProgramFile()); }
+std::string AppFolder() {
+  const std::string& override_folder = AppFolderOverride();
+  return override_folder.empty() ? ExtractFilePath(ProgramFile()) : IncludeTrailingPathDelimiter(override_folder);
+}
+
+void SetAppFolderOverride(std::string folder) { AppFolderOverride() = std::move(folder); }
 
 bool AppFolderEndsWith(std::string_view folder_name) {
   std::string folder = UTF8UpperCase(AppFolder());

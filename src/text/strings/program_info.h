@@ -14,6 +14,9 @@ void SetProgramArguments(int argc, const char* const* argv);
 // The folder of the program file, with a trailing "/" (from /proc/self/exe; when
 // that cannot be read, from parameter 0).
 std::string AppFolder();
+// Tests put the program folder elsewhere, so that the files they place beside the program
+// never meet those of other test processes; an empty text gives the real folder back.
+void SetAppFolderOverride(std::string folder);
 
 // True when the program folder, upper-cased, ends with folder_name upper-cased and
 // a "/": a byte test of the tail, so "/opt/mytmp/" ends with "tmp".

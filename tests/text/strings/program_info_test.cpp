@@ -4,10 +4,21 @@
 
 #include <filesystem>
 
+#include "support/scoped_app_folder.h"
+
 // The test program lives in <build>/tests/.
 TEST(ProgramInfo, AppFolderIsTheProgramsFolder) {
   std::string expected = std::filesystem::canonical("/proc/self/exe").parent_path().string() + "/";
   EXPECT_EQ(AppFolder(), expected);
+}
+
+TEST(ProgramInfo, TestsCanPutTheProgramFolderElsewhere) {
+  const std::string real = AppFolder();
+  {
+    const TScopedAppFolder elsewhere("/tmp/somewhere");
+    EXPECT_EQ(AppFolder(), "/tmp/somewhere/");
+  }
+  EXPECT_EQ(AppFolder(), real);
 }
 
 TEST(ProgramInfo, AppFolderEndsWith) {
