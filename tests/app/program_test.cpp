@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -43,12 +46,22 @@ class ProgramTest : public testing::Test {
     return {program->ExitStatus(), program->Errors(), program->Output()};
   }
   std::string Home(const std::string& name) const { return user.home / name; }
-  // A first instance with its window; it is ready once it listens.
+  // A first instance with its window; it is ready once it listens. A socket file a killed
+  // instance left behind is there but refuses connections.
   std::unique_ptr<TProgramProcess> StartFirst() const {
     std::unique_ptr<TProgramProcess> first = Start({}, true);
     const fs::path socket = user.runtime.path() / "TEXTCONV.sock";
-    static_cast<void>(QTest::qWaitFor([&] { return fs::exists(socket) || !first->Running(); }, 20000));
+    static_cast<void>(QTest::qWaitFor([&] { return Listening(socket) || !first->Running(); }, 20000));
     return first;
+  }
+  static bool Listening(const fs::path& socket) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socket.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const bool connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return connected;
   }
 
   TStartEnvironment user;
@@ -249,8 +262,9 @@ TEST_F(ProgramTest, ParallelStartsGiveOneFirstInstance) {
   // The one left is the first instance: it stays.
   QTest::qWait(300);
   EXPECT_EQ(ended(), 5);
-  for (const std::unique_ptr<TProgramProcess>& start : starts)
+  for (const std::unique_ptr<TProgramProcess>& start : starts) {
     if (!start->Running()) EXPECT_EQ(start->ExitStatus(), 0) << start->Errors();
+  }
 }
 
 }  // namespace
