@@ -263,7 +263,8 @@ TEST_F(ProgramTest, ParallelStartsGiveOneFirstInstance) {
   QTest::qWait(300);
   EXPECT_EQ(ended(), 5);
   for (const std::unique_ptr<TProgramProcess>& start : starts) {
-    if (!start->Running()) EXPECT_EQ(start->ExitStatus(), 0) << start->Errors();
+    if (start->Running()) continue;
+    EXPECT_EQ(start->ExitStatus(), 0) << start->Errors();
   }
 }
 
