@@ -16,6 +16,17 @@
 #include "text/strings/program_info.h"
 #include "text/text_message.h"
 
+namespace {
+
+// A batch's standard error is read by scripts: a line per failed file and nothing else.
+// Qt's own notes (such as a runtime folder it does not find) stay out; its criticals do not.
+void KeepQtNotesOutOfBatchErrors(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::fprintf(stderr, "%s\n", qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   // The parameters' own bytes, whatever they are; Qt sees none of them, so that no
   // parameter is taken for an option of its own.
@@ -29,6 +40,7 @@ int main(int argc, char** argv) {
       return kExitUsage;
     case TProgramStart::Batch:
       qputenv("QT_QPA_PLATFORM", QByteArray(kBatchPlatform.data(), static_cast<qsizetype>(kBatchPlatform.size())));
+      qInstallMessageHandler(KeepQtNotesOutOfBatchErrors);
       break;
     case TProgramStart::Window:
       break;

@@ -95,6 +95,18 @@ TEST_F(ProgramTest, ABatchConvertsWithoutADisplayAndSaysNothing) {
   EXPECT_EQ(ReadBytes(Home("in.txt")), "p\xF8\xEDli\x9A\r\nk\xF9\xF2\r\n");
 }
 
+// Without a runtime folder Qt has a note to make; a batch's standard error stays the run's.
+TEST_F(ProgramTest, ABatchWithoutARuntimeFolderSaysNothingEither) {
+  WriteBytes(Home("in.txt"), "a\r\n");
+  std::map<std::string, std::string> environment = user.Variables();
+  environment.erase("XDG_RUNTIME_DIR");
+  TProgramProcess program({"--batch", "in.txt", "outbreak=LF"}, environment, user.home.path().string());
+  ASSERT_TRUE(program.Wait());
+  EXPECT_EQ(program.ExitStatus(), 0);
+  EXPECT_EQ(program.Errors(), "");
+  EXPECT_EQ(ReadBytes(Home("in.txt")), "a\n");
+}
+
 // The line-break options and the encoding options are apart: a line-break name does not
 // set an encoding (an input break of LF once forced UTF-8 input).
 TEST_F(ProgramTest, EachConversionOptionSetsItsOwnChoice) {
