@@ -188,7 +188,8 @@ TEST(OptionsPanelSettings, CraftedStoredTextsGiveValuesTheControlsShow) {
     EXPECT_EQ(p.Row(c.row).IntValue, c.want_value) << c.row << " " << c.stored.substr(0, 20);
     EXPECT_EQ(p.Row(c.row).TextValue, c.want_text) << c.row << " " << c.stored.substr(0, 20);
     for (int32_t row = 0; row < p.panel.RowCount(); ++row) {
-      if (p.panel.FindRow(row)) EXPECT_TRUE(p.panel.RowShowsValue(row)) << row;
+      if (!p.panel.FindRow(row)) continue;
+      EXPECT_TRUE(p.panel.RowShowsValue(row)) << row;
     }
   }
 }
