@@ -7,7 +7,6 @@
 
 #include <signal.h>
 #include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "platform/file_system.h"
 #include "program_process.h"
 #include "start_test_support.h"
+#include "support/unix_socket_address.h"
 
 namespace {
 
@@ -55,9 +55,7 @@ class ProgramTest : public testing::Test {
     return first;
   }
   static bool Listening(const fs::path& socket) {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    socket.string().copy(address.sun_path, sizeof address.sun_path - 1);
+    const sockaddr_un address = UnixSocketAddress(socket.string());
     const int probe = ::socket(AF_UNIX, SOCK_STREAM, 0);
     const bool connected = ::connect(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
     ::close(probe);

@@ -10,7 +10,6 @@
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +21,7 @@
 #include "app/instance_folder.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
+#include "support/unix_socket_address.h"
 
 namespace {
 
@@ -217,10 +217,8 @@ TEST_F(SingleInstance, APeerOfAnotherUserIsDroppedUnanswered) {
   if (child == 0) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::strncpy(address.sun_path, SocketFile().c_str(), sizeof address.sun_path - 1);
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
+    const sockaddr_un address = UnixSocketAddress(SocketFile());
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) ::_exit(3);
     if (::write(fd, frame.data(), frame.size()) != static_cast<ssize_t>(frame.size())) ::_exit(4);
     char reply;
     ::_exit(::read(fd, &reply, 1) <= 0 ? 0 : 1);  // 0: dropped without an answer

@@ -3,14 +3,13 @@
 // file holding its own name, so every file's size is known.
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <initializer_list>
 #include <string>
 
 #include "support/temp_folder.h"
+#include "support/unix_socket_address.h"
 
 class FolderTree {
  public:
@@ -33,11 +32,7 @@ class FolderTree {
   }
   // A bound socket; it stays on disk after its descriptor is closed.
   void Socket(const std::string& name) const {
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string path = Path(name);
-    if (path.size() >= sizeof address.sun_path) throw std::runtime_error("socket path too long");
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
+    const sockaddr_un address = UnixSocketAddress(Path(name));
     int fd = socket(AF_UNIX, SOCK_STREAM, 0);
     int bound = bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     close(fd);
