@@ -3,7 +3,7 @@
 // a platform, as in the window's tests.
 #include <QByteArray>
 
-#include "app/application.h"
+#include "app/startup/application.h"
 
 class TBenchApplication {
  public:

@@ -14,14 +14,14 @@
 #include <string>
 #include <vector>
 
-#include "app/conversion_run.h"
-#include "app/main_form.h"
-#include "app/window_options.h"
-#include "controls/options_panel.h"
+#include "app/conversion/conversion_run.h"
+#include "app/window/main_form.h"
+#include "app/window/window_options.h"
+#include "controls/options_panel/options_panel.h"
 #include "bench_fixtures.h"
 #include "bench_summary.h"
-#include "filelist/file_list_view.h"
-#include "filelist/localized_output_panel.h"
+#include "filelist/widgets/file_list_view.h"
+#include "filelist/widgets/localized_output_panel.h"
 #include "gui_bench_support.h"
 #include "platform/ansi_codepage.h"
 #include "support/temp_folder.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench_summary.h"
-#include "filelist/file_list_view.h"
+#include "filelist/widgets/file_list_view.h"
 #include "gui_bench_support.h"
 #include "support/temp_folder.h"
 

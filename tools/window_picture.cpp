@@ -16,12 +16,12 @@
 #include <fstream>
 #include <string>
 
-#include "app/application.h"
-#include "app/conversion_run.h"
-#include "app/main_form.h"
-#include "app/window_options.h"
-#include "controls/options_panel.h"
-#include "filelist/file_list_view.h"
+#include "app/startup/application.h"
+#include "app/conversion/conversion_run.h"
+#include "app/window/main_form.h"
+#include "app/window/window_options.h"
+#include "controls/options_panel/options_panel.h"
+#include "filelist/widgets/file_list_view.h"
 #include "lang/language_extension.h"
 #include "lang/ui_strings.h"
 #include "platform/ansi_codepage.h"

@@ -4,14 +4,14 @@
 
 #include <cstdio>
 
-#include "app/application.h"
-#include "app/app_shell.h"
-#include "app/batch_outcome.h"
-#include "app/command_line_help.h"
-#include "app/locale_format.h"
-#include "app/main_form.h"
-#include "app/program_start.h"
-#include "controls/message_dialogs.h"
+#include "app/startup/application.h"
+#include "app/startup/app_shell.h"
+#include "app/conversion/batch_outcome.h"
+#include "app/command_line/command_line_help.h"
+#include "app/startup/locale_format.h"
+#include "app/window/main_form.h"
+#include "app/startup/program_start.h"
+#include "controls/dialogs/message_dialogs.h"
 #include "lang/language_extension.h"
 #include "text/strings/program_info.h"
 #include "text/text_message.h"

@@ -1,9 +1,9 @@
 // What the window relies on of the engine and the language tables.
 #include <gtest/gtest.h>
 
-#include "app/window_options.h"
-#include "controls/options_panel.h"
-#include "controls/selector_combo_box.h"
+#include "app/window/window_options.h"
+#include "controls/options_panel/options_panel.h"
+#include "controls/choices/selector_combo_box.h"
 #include "lang/language_extension.h"
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"

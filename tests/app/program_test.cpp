@@ -15,10 +15,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_start.h"
+#include "app/startup/program_start.h"
 #include "platform/file_system.h"
-#include "program_process.h"
-#include "start_test_support.h"
+#include "app/program_process.h"
+#include "app/start_test_support.h"
 #include "support/unix_socket_address.h"
 
 namespace {

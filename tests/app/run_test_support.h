@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/app_shell.h"
-#include "app/main_form.h"
-#include "filelist/file_entry.h"
-#include "filelist/file_list_view.h"
-#include "filelist/localized_output_panel.h"
+#include "app/startup/app_shell.h"
+#include "app/window/main_form.h"
+#include "filelist/scan/file_entry.h"
+#include "filelist/widgets/file_list_view.h"
+#include "filelist/widgets/localized_output_panel.h"
 #include "support/base_language.h"
 
 // A row for the path as the list would make it; a path with nothing there still gets one.

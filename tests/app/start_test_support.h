@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "controls/toast_form.h"
+#include "app/window/main_form.h"
+#include "controls/widgets/toast_form.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "text/strings/program_info.h"

@@ -9,7 +9,7 @@
 
 #include <cstdio>
 
-#include "app/application.h"
+#include "app/startup/application.h"
 #include "support/gui/gui_test_support.h"
 
 std::vector<std::string>& RecordedErrors() {

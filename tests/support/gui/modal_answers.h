@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/dialog_form.h"
+#include "controls/dialogs/dialog_form.h"
 
 class TModalAnswers {
  public:

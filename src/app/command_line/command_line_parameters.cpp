@@ -1,0 +1,46 @@
+#include "app/command_line/command_line_parameters.h"
+
+#include "app/command_line/command_line_switches.h"
+#include "platform/file_system.h"
+#include "text/strings/file_paths.h"
+
+namespace {
+
+constexpr char kOptionSeparator = '=';
+
+bool IsSettingsFile(std::string_view parameter, std::string_view settings_extension) {
+  return !settings_extension.empty() && MatchesFileExt(parameter, settings_extension);
+}
+
+void SortParameter(const std::string& parameter, std::string_view settings_extension,
+                   std::string_view working_folder, TCommandLine& sorted) {
+  if (parameter.empty()) {
+    sorted.OtherTexts.push_back(parameter);
+    return;
+  }
+  const std::string path = AbsolutePath(parameter, working_folder);
+  if (IsSettingsFile(parameter, settings_extension)) {
+    sorted.SettingsFiles.push_back(path);
+  } else if (FolderExists(path)) {
+    sorted.Folders.push_back(path);
+  } else if (FileExistsUTF8(path)) {
+    sorted.Files.push_back(path);
+  } else if (IsBatchSwitch(parameter)) {
+    // Dropped: the start-up reads the switches from the whole command line.
+  } else if (const size_t separator = parameter.find(kOptionSeparator); separator != std::string::npos) {
+    sorted.Options.SetValue(std::string_view(parameter).substr(0, separator),
+                            std::string_view(parameter).substr(separator + 1));
+  } else {
+    sorted.OtherTexts.push_back(parameter);
+  }
+}
+
+}  // namespace
+
+TCommandLine SortParameters(const TStringArray& parameters, const TNameValueMap& defaults,
+                            std::string_view settings_extension, std::string_view working_folder) {
+  TCommandLine sorted;
+  sorted.Options = defaults;
+  for (const std::string& parameter : parameters) SortParameter(parameter, settings_extension, working_folder, sorted);
+  return sorted;
+}

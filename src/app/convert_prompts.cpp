@@ -1,8 +1,0 @@
-#include "app/convert_prompts.h"
-
-#include <QApplication>
-#include <QMessageBox>
-
-void ShowConvertMessage(const std::string& caption, const std::string& text) {
-  QMessageBox::information(QApplication::activeWindow(), QString::fromStdString(caption), QString::fromStdString(text));
-}

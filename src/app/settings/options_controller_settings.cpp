@@ -1,0 +1,108 @@
+// The settings file of the options controller: what goes into it in which order, where
+// the default file lives, and the load at start.
+#include <exception>
+
+#include "app/settings/options_controller.h"
+#include "app/settings/settings_locations.h"
+#include "controls/options_panel/options_panel.h"
+#include "filelist/widgets/file_list_view.h"
+#include "filelist/widgets/localized_output_panel.h"
+#include "lang/ui_strings.h"
+#include "platform/file_system.h"
+
+namespace {
+
+constexpr int kSaveFailedSlot = 115;
+
+}  // namespace
+
+void TOptionsController::SaveControls(TIniStore& store) const {
+  for (const TPersistedControl& entry : PersistedControls) {
+    if (const auto* panel = PersistedControlAs<TOptionsPanel>(entry, pcOptionsPanel)) panel->SaveToIni(store);
+    if (const auto* list = PersistedControlAs<TFileListView>(entry, pcFileList)) list->SaveSettings(store, entry.Section);
+    if (const auto* output = PersistedControlAs<TLocalizedOutputPanel>(entry, pcOutputPanel))
+      output->SaveSettings(store, entry.Section);
+  }
+}
+
+void TOptionsController::LoadControls(const TIniStore& store) {
+  for (const TPersistedControl& entry : PersistedControls) {
+    if (auto* panel = PersistedControlAs<TOptionsPanel>(entry, pcOptionsPanel)) panel->LoadFromIni(store);
+    if (auto* list = PersistedControlAs<TFileListView>(entry, pcFileList)) list->LoadSettings(store, entry.Section);
+    if (auto* output = PersistedControlAs<TLocalizedOutputPanel>(entry, pcOutputPanel)) output->LoadSettings(store, entry.Section);
+  }
+}
+
+void TOptionsController::SaveStorageFlags(TIniStore& store) const {
+  if (!ShowSettingsPage) return;
+  store.WriteBool(kStorageSection, kAutoSaveKey, AutoSave);
+  store.WriteBool(kStorageSection, kPortableKey, Portable);
+  store.WriteBool(kStorageSection, kRememberLayoutKey, RememberLayout);
+}
+
+// Read past the setters: a load raises no storage-flags event.
+void TOptionsController::LoadStorageFlags(const TIniStore& store) {
+  if (!ShowSettingsPage) return;
+  const bool older = store.SectionExists(kOlderStorageSection);
+  const std::string_view section = older ? kOlderStorageSection : kStorageSection;
+  AutoSave = store.ReadBool(section, kAutoSaveKey, AutoSave);
+  Portable = store.ReadBool(section, kPortableKey, Portable);
+  if (!older) RememberLayout = store.ReadBool(section, kRememberLayoutKey, RememberLayout);
+}
+
+bool TOptionsController::SaveSettings(TSettingsLocation location, const std::string& file_name) {
+  TAppSettingsStore store;
+  SaveControls(store);
+  SaveStorageFlags(store);
+  if (OnSettingsSaved) OnSettingsSaved(store);
+  switch (location) {
+    case TSettingsLocation::ProgramFolder: return SaveStoreToAppFolder(store, file_name);
+    case TSettingsLocation::UserFolder: return SaveStoreToUserFolder(store, file_name, ProgramName);
+    case TSettingsLocation::Path: return store.SaveToFile(file_name);
+  }
+  return false;
+}
+
+bool TOptionsController::LoadSettings(const std::string& name) {
+  last_load_problem_.clear();
+  TAppSettingsStore store;
+  try {
+    if (!LoadSettingsByName(store, name, ProgramName, SettingsExtension)) return false;
+  } catch (const EFileOpenError& error) {
+    last_load_problem_ = error.what();
+    return false;
+  }
+  LoadControls(store);
+  LoadStorageFlags(store);
+  if (OnSettingsLoaded) OnSettingsLoaded(store);
+  return true;
+}
+
+bool TOptionsController::LoadStartupSettings(const TStringArray& command_line_settings_files) {
+  bool result = true;
+  if (!BatchMode) {
+    result = LoadSettings(DefaultSettingsFile);
+    if (!last_load_problem_.empty()) {
+      keep_default_file_ = true;
+      ReportProblem(last_load_problem_ + "; the settings will not be saved over it");
+    }
+  }
+  for (const std::string& file : command_line_settings_files) result = LoadSettings(file);
+  return result;
+}
+
+TSettingsLocation TOptionsController::SaveLocation() const {
+  return Portable ? TSettingsLocation::ProgramFolder : TSettingsLocation::UserFolder;
+}
+
+void TOptionsController::AutoSaveOnClose() {
+  if (!AutoSave || BatchMode || keep_default_file_) return;
+  if (SaveSettings(SaveLocation(), DefaultSettingsFile)) return;
+  const std::string folder =
+      SaveLocation() == TSettingsLocation::ProgramFolder ? ProgramFolder() : UserConfigFolder(ProgramName);
+  ReportProblem(UIText(kSaveFailedSlot) + " (" + folder + DefaultSettingsFile + ")");
+}
+
+void TOptionsController::ReportProblem(const std::string& message) const {
+  if (Report) Report(message);
+}

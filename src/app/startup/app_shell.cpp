@@ -1,0 +1,249 @@
+#include "app/startup/app_shell.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+
+#include <exception>
+#include <thread>
+
+#include "app/startup/application.h"
+#include "app/command_line/batch_options.h"
+#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_reporting.h"
+#include "app/command_line/command_line_parameters.h"
+#include "app/command_line/command_line_switches.h"
+#include "app/settings/settings_extension.h"
+#include "app/startup/single_instance.h"
+#include "app/startup/start_language.h"
+#include "app/startup/stored_language.h"
+#include "app/startup/system_language.h"
+#include "controls/widgets/toast_form.h"
+#include "filelist/widgets/file_list_view.h"
+#include "text/strings/program_info.h"
+#include "text/strings/value_text.h"
+
+namespace {
+
+constexpr int kWarningSlot = 3;
+constexpr int kTemporaryFolderSlot = 718;
+constexpr std::string_view kSkipBinaryOption = "skipbinary";
+
+bool HasAnyBatchSwitch() { return HasCmdLineSwitch(kBatchSwitch) || HasCmdLineSwitch(kBatchSwitchShort); }
+
+}  // namespace
+
+TAppShell::TAppShell(QWidget* owner_form)
+    : QObject(owner_form), OwnerForm(owner_form), Controller(std::make_unique<TOptionsController>()) {
+  Controller->OnStorageFlagsChanged = [this] { StorageFlagsChanged(); };
+  Controller->OnSettingsLoaded = [this](const TIniStore& store) { SettingsLoaded(store); };
+  Controller->OnSettingsSaved = [this](TIniStore& store) { SettingsSaved(store); };
+  Controller->Report = [this](const std::string& message) { Report(message); };
+  SetProgramName(kProgramName);
+  SetSettingsExtension(kSettingsExtension);
+  OptionMap = OptionDefaults(ShellOptions());
+  SetLanguage(0);
+}
+
+// The guard goes before the controller: its socket closes with the window still there.
+TAppShell::~TAppShell() {
+  Instance.reset();
+  if (OwnerForm && close_hook_installed_) OwnerForm->removeEventFilter(this);
+}
+
+void TAppShell::SetAutoSave(bool value) {
+  auto_save_ = value;
+  Controller->SetAutoSave(value);
+}
+
+void TAppShell::SetPortable(bool value) {
+  portable_ = value;
+  Controller->SetPortable(value);
+}
+
+void TAppShell::SetSavePlacement(bool value) {
+  save_placement_ = value;
+  Controller->SetRememberLayout(value);
+}
+
+void TAppShell::SetProgramName(std::string_view name) {
+  program_name_ = name;
+  Controller->ProgramName = program_name_;
+}
+
+void TAppShell::SetSettingsExtension(std::string_view extension) {
+  settings_extension_ = extension;
+  Controller->SetSettingsExtension(extension);
+}
+
+void TAppShell::RegisterOptionDefault(std::string_view name, std::string_view default_text) {
+  OptionMap.SetValue(name, default_text);
+}
+
+void TAppShell::RegisterOptionsPanel(TOptionsPanel* panel) { Controller->RegisterOptionsPanel(panel); }
+
+void TAppShell::RegisterFileList(TFileListView* list, std::string_view section) {
+  Controller->RegisterFileList(list, section);
+}
+
+void TAppShell::RegisterOutputPanel(TLocalizedOutputPanel* panel, std::string_view section) {
+  Controller->RegisterOutputPanel(panel, section);
+}
+
+void TAppShell::SetFileList(TFileListView* list) {
+  FileList = list;
+  if (list != nullptr) RegisterOptionDefault(kSkipBinaryOption, BoolToText(list->SkipBinaryDefault));
+}
+
+bool TAppShell::Startup() {
+  try {
+    return RunStartup();
+  } catch (const std::exception& error) {
+    Report(error.what());
+    if (!BatchMode) return true;
+    ExitStatus = kExitFailed;
+    return false;
+  }
+}
+
+bool TAppShell::RunStartup() {
+  BatchMode = AllowBatchSwitches && HasAnyBatchSwitch();
+  Controller->BatchMode = BatchMode;
+  if (BatchMode) {
+    batch_reporting_ = std::make_unique<TBatchReporting>();
+    // Before anything reads a settings file or converts: a run that would ignore a
+    // parameter does not start.
+    if (!BatchCommandLineRuns()) {
+      ExitStatus = kExitUsage;
+      return false;
+    }
+  }
+  if (OwnerForm) {
+    OwnerForm->installEventFilter(this);
+    close_hook_installed_ = true;
+  }
+  // A batch never hands over: it converts what it was given.
+  if (!MultipleInstances && !BatchMode && !CheckSingleInstance()) return false;
+  ChooseLanguage();
+  SetTitle();
+  WarnAboutFolder();
+  ShowSplashOrStayHidden();
+  SetUpController();
+  const TStringArray parameters = ProgramParameters();
+  if (!parameters.empty()) ProcessCommandLine(BatchMode, parameters);
+  if (BatchMode) return false;
+  if (FitToScreen) FitWindowToScreen();
+  ApplyLanguage(LanguageId);
+  return true;
+}
+
+bool TAppShell::CheckSingleInstance() {
+  if (HasCmdLineSwitch(kWaitSwitch)) std::this_thread::sleep_for(std::chrono::milliseconds(kStartDelayMs));
+  Instance = std::make_unique<TSingleInstance>(AppId);
+  Instance->SendParams = true;
+  Instance->SendActivate = true;
+  Instance->SuppressOnBatch = true;
+  if (Instance->CheckRunning()) {
+    OtherInstanceFound = true;
+    ShowMainForm = false;
+    ExitStatus = Instance->HandedOver() ? kExitSucceeded : kExitFailed;
+    if (!Instance->HandedOver()) WriteErrorLine(std::string(kDiagnosticPrefix) + Instance->ErrorText());
+    return false;
+  }
+  if (!Instance->ErrorText().empty()) WriteErrorLine(std::string(kDiagnosticPrefix) + Instance->ErrorText());
+  Instance->OnActivate = [this](TSingleInstance&) { BringToFront(); };
+  Instance->OnParams = [this](TSingleInstance&, bool batch, const TStringArray& parameters) {
+    OtherInstanceParams(batch, parameters);
+  };
+  return true;
+}
+
+void TAppShell::ChooseLanguage() {
+  const TStoredLanguage stored = ReadStoredLanguage(program_name_);
+  if (!stored.Problem.empty()) Report(stored.Problem);
+  ApplyLanguage(StartLanguageId(StartLanguageTexts(stored.Code, SystemLanguage()), LanguageMask));
+}
+
+void TAppShell::SetTitle() {
+  const QString title = QString::fromUtf8(kWindowTitle.data(), static_cast<qsizetype>(kWindowTitle.size()));
+  QApplication::setApplicationDisplayName(title);
+  if (OwnerForm) OwnerForm->setWindowTitle(title);
+}
+
+void TAppShell::WarnAboutFolder() {
+  if (!WarnOnFolder || !AppFolderEndsWith()) return;
+  if (BatchMode) {
+    WriteErrorLine(std::string(kDiagnosticPrefix) + UIText(kTemporaryFolderSlot));
+    return;
+  }
+  QMessageBox::warning(OwnerForm, QString::fromStdString(UIText(kWarningSlot)),
+                       QString::fromStdString(UIText(kTemporaryFolderSlot)));
+}
+
+void TAppShell::ShowSplashOrStayHidden() {
+  const bool hidden = (AllowHiddenSwitch && HasCmdLineSwitch(kHiddenSwitch)) ||
+                      (AllowTraySwitch && HasCmdLineSwitch(kTraySwitch)) || BatchMode;
+  if (hidden) {
+    ShowMainForm = false;
+    return;
+  }
+  if (ShowSplash && !SplashPicture.isNull()) ShowToast(SplashPicture, SplashTime);
+}
+
+void TAppShell::SetUpController() {
+  Controller->ApplyLanguage(LanguageId);
+  Controller->LoadStartupSettings(StartupSettingsFiles());
+  Controller->BuildPanelRows();
+}
+
+void TAppShell::ApplyLanguage(TUILanguageId language_id) {
+  LanguageId = language_id;
+  Controller->ApplyLanguage(language_id);
+  Controller->ApplyLanguageToControls(language_id);
+}
+
+void TAppShell::StorageFlagsChanged() {
+  portable_ = Controller->Portable;
+  save_placement_ = Controller->RememberLayout;
+  auto_save_ = Controller->AutoSave;
+}
+
+void TAppShell::SettingsLoaded(const TIniStore& store) {
+  // The controller read its flags past its setters.
+  StorageFlagsChanged();
+  if (save_placement_) RestoreWindowPlacement(store);
+  if (OnSettingsLoaded) OnSettingsLoaded(store);
+}
+
+void TAppShell::SettingsSaved(TIniStore& store) {
+  if (save_placement_) SaveWindowPlacement(store);
+  if (OnSettingsSaved) OnSettingsSaved(store);
+}
+
+bool TAppShell::eventFilter(QObject* watched, QEvent* event) {
+  // Every close request saves, also one the window itself then refuses; the window's
+  // own close handling comes afterwards.
+  if (watched == OwnerForm && event->type() == QEvent::Close) Controller->AutoSaveOnClose();
+  return QObject::eventFilter(watched, event);
+}
+
+void TAppShell::BringToFront() {
+  if (!OwnerForm || BatchMode) return;
+  if (!OwnerForm->isVisible() || OwnerForm->isMinimized())
+    OwnerForm->setWindowState(OwnerForm->windowState() & ~Qt::WindowMinimized);
+  OwnerForm->show();
+  OwnerForm->raise();
+  OwnerForm->activateWindow();
+}
+
+void TAppShell::OtherInstanceParams(bool batch, const TStringArray& parameters) {
+  if (OnOtherInstance) OnOtherInstance(batch && AllowBatchSwitches, parameters);
+}
+
+void TAppShell::Report(const std::string& message) {
+  if (batch_reporting_) {
+    batch_reporting_->WriteError(message);
+  } else if (TApplication* application = TApplication::Instance()) {
+    application->ShowError(message);
+  }
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The shell of the main window: the start-up sequence (switches, close hook, single
+// instance, language, title, splash, settings, command line, fitting the window to the
+// screen), the command line and its unattended batch, the window's placement in the
+// settings, and the close hook that saves them. It owns the options controller and holds
+// the command line's option map.
+#include <QObject>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/settings/options_controller.h"
+#include "lang/ui_strings.h"
+#include "text/containers/name_value_map.h"
+#include "text/settings/ini_store.h"
+#include "text/text_types.h"
+
+class TBatchReporting;
+class TFileListView;
+class TLocalizedOutputPanel;
+class TOptionsPanel;
+class TOutputPanel;
+class TSingleInstance;
+struct TCommandLine;
+
+// Names the single-instance channel; one per program.
+inline constexpr std::string_view kAppId = "textconv";
+// Names the per-user settings folder.
+inline constexpr std::string_view kProgramName = "textconv";
+inline constexpr std::string_view kWindowTitle = "textconv";
+// How long the wait switch waits before looking for a running instance.
+inline constexpr int kStartDelayMs = 750;
+inline constexpr int kSplashTimeMs = 2500;
+
+class TAppShell : public QObject {
+ public:
+  // The shell of that window, which it also watches for close requests once started.
+  explicit TAppShell(QWidget* owner_form);
+  ~TAppShell() override;
+  TAppShell(const TAppShell&) = delete;
+  TAppShell& operator=(const TAppShell&) = delete;
+
+  QPointer<QWidget> OwnerForm;
+  std::string AppId{kAppId};
+  TUILanguageId LanguageId = 0;
+  // The languages the start may choose, bit n for language-menu position n.
+  int32_t LanguageMask = 3;
+  bool MultipleInstances = true;
+  bool AllowHiddenSwitch = false;
+  bool AllowTraySwitch = false;
+  bool AllowBatchSwitches = false;
+  // Maximise the window at start when it does not fit the screen.
+  bool FitToScreen = true;
+  // Warn at start when the program runs from the watched folder (a temporary one).
+  bool WarnOnFolder = true;
+  bool ShowSplash = true;
+  int SplashTime = kSplashTimeMs;
+  QPixmap SplashPicture;
+  // The command line's options with their defaults.
+  TNameValueMap OptionMap;
+  TFileListView* FileList = nullptr;
+  TOutputPanel* OutputPanel = nullptr;
+  std::unique_ptr<TOptionsController> Controller;
+  std::unique_ptr<TSingleInstance> Instance;
+  bool BatchMode = false;
+  bool OtherInstanceFound = false;
+  // Whether the window is shown once Startup returned true.
+  bool ShowMainForm = true;
+  // The process's exit status when Startup ended the start.
+  int ExitStatus = 0;
+
+  // Raised with the parameters a second start handed over; its batch flag only when batch
+  // switches are honoured. Nothing else is done with them.
+  std::function<void(bool batch, const TStringArray& parameters)> OnOtherInstance;
+  // Outside a batch, with the command line's files and folders.
+  std::function<void(const TStringArray& files, const TStringArray& folders)> OnOpenPaths;
+  // In a batch, after the list and the output panel were prepared: the command line's
+  // options over the defaults, its files, folders and other texts.
+  std::function<void(const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
+                     const TStringArray& other_texts)>
+      OnBatch;
+  std::function<void(const TIniStore& store)> OnSettingsLoaded;
+  std::function<void(TIniStore& store)> OnSettingsSaved;
+  std::function<void(std::string_view section, const TIniStore& store)> OnPlacementLoaded;
+  std::function<void(std::string_view section, TIniStore& store)> OnPlacementSaved;
+
+  // Copies of the controller's storage flags; setting one sets the controller's.
+  bool AutoSave() const { return auto_save_; }
+  bool Portable() const { return portable_; }
+  bool SavePlacement() const { return save_placement_; }
+  void SetAutoSave(bool value);
+  void SetPortable(bool value);
+  void SetSavePlacement(bool value);
+  const std::string& ProgramName() const { return program_name_; }
+  const std::string& SettingsExtension() const { return settings_extension_; }
+  void SetProgramName(std::string_view name);
+  void SetSettingsExtension(std::string_view extension);
+
+  // True when the start ran to its end with the window to be shown (ShowMainForm says
+  // whether it is); false when another instance took over or a batch ran, ExitStatus then
+  // being the process's status. An exception is shown and ends the start.
+  bool Startup();
+  void ApplyLanguage(TUILanguageId language_id);
+  void SetTitle();
+  // The stored language, else the system's, among the languages of LanguageMask.
+  void ChooseLanguage();
+  // Settings files are loaded; outside a batch the files and folders go to OnOpenPaths,
+  // in a batch the list and the output panel are prepared and OnBatch converts.
+  void ProcessCommandLine(bool batch_mode, const TStringArray& parameters);
+
+  void RegisterOptionDefault(std::string_view name, std::string_view default_text);
+  void RegisterOptionsPanel(TOptionsPanel* panel);
+  void RegisterFileList(TFileListView* list, std::string_view section);
+  void RegisterOutputPanel(TLocalizedOutputPanel* panel, std::string_view section);
+  // The list's skip-binary default becomes the option's.
+  void SetFileList(TFileListView* list);
+  void SetOutputPanel(TOutputPanel* panel) { OutputPanel = panel; }
+
+  // What a second start asks for.
+  void BringToFront();
+  void OtherInstanceParams(bool batch, const TStringArray& parameters);
+
+  // The window's placement in its settings section (app_shell_placement.cpp).
+  void SaveWindowPlacement(TIniStore& store);
+  void RestoreWindowPlacement(const TIniStore& store);
+  // Maximised when it does not fit the primary screen.
+  void FitWindowToScreen();
+
+ protected:
+  // The close hook: every close request of the window passes here first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool RunStartup();
+  // False when another instance runs; this start has then handed over and must end.
+  bool CheckSingleInstance();
+  void WarnAboutFolder();
+  void ShowSplashOrStayHidden();
+  void SetUpController();
+  void StorageFlagsChanged();
+  void SettingsLoaded(const TIniStore& store);
+  void SettingsSaved(TIniStore& store);
+  // A line for standard error in a batch, else the application's error display.
+  void Report(const std::string& message);
+
+  // app_shell_command_line.cpp
+  TCommandLine SortedCommandLine(const TStringArray& parameters) const;
+  // The program's settings files that can be read as such.
+  TStringArray StartupSettingsFiles() const;
+  // Writes each reason a batch command line cannot run; true when there is none.
+  bool BatchCommandLineRuns();
+  void LoadCommandLineSettings(const std::string& file);
+  void RunBatch(const TCommandLine& command_line);
+  void PrepareBatchList(const TCommandLine& command_line);
+  // False, having said why, when the output cannot be named as asked.
+  bool PrepareBatchOutput(const TNameValueMap& options);
+  void ReportFailedFiles() const;
+
+  std::unique_ptr<TBatchReporting> batch_reporting_;
+  std::string program_name_;
+  std::string settings_extension_;
+  bool auto_save_ = false;
+  bool portable_ = false;
+  bool save_placement_ = true;
+  bool close_hook_installed_ = false;
+};

@@ -1,0 +1,298 @@
+#include "app/window/main_form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <array>
+
+#include "app/startup/app_shell.h"
+#include "app/command_line/batch_options.h"
+#include "app/window/program_pictures.h"
+#include "app/startup/start_language.h"
+#include "app/window/window_options.h"
+#include "controls/options_panel/options_panel.h"
+#include "controls/support/resource_picture.h"
+#include "filelist/widgets/file_list_view.h"
+#include "filelist/widgets/localized_output_panel.h"
+#include "filelist/scan/uri_list.h"
+#include "text/job/text_job.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+
+struct TInitialColumn {
+  TFileColumnId id;
+  bool visible;
+  int32_t width;
+};
+
+constexpr std::array<TInitialColumn, 23> kInitialColumns{{
+    {fcRowNumber, false, 70}, {fcName, true, 170},     {fcFolder, false, 80},     {fcExtension, true, 75},
+    {fcCategory, false, 100}, {fcStatus, true, 75},    {fcEncoding, true, 100},   {fcBom, true, 50},
+    {fcLineBreak, true, 95},  {fcLines, false, 70},    {fcChars, false, 70},      {fcWords, false, 70},
+    {fcSize, true, 100},      {fcCreated, false, 100}, {fcWritten, false, 100},   {fcAccessed, false, 100},
+    {fcHidden, false, 100},   {fcReadOnly, false, 100}, {fcFullPath, true, 150},  {fcTargetName, true, 150},
+    {fcProperty1, false, 100}, {fcProperty1 + 1, false, 100}, {fcProperty1 + 2, false, 100},
+}};
+
+constexpr int kMenuSlot = 9;
+constexpr int kFilesSlot = 10;
+constexpr int kConvertSlot = 170;
+constexpr int kExitSlot = 177;
+constexpr int kSourcePathTitleSlot = 786;
+constexpr int kTargetPathTitleSlot = 787;
+constexpr int kNoTargetNameSlot = 7;
+constexpr const char* kCountOpening = " (";
+constexpr const char* kCountClosing = ")";
+
+constexpr int kSidePanelMinimumWidth = 220;
+constexpr int kMainAreaMinimumWidth = 320;
+constexpr int kSidePanelWidth = 290;
+// Room the window keeps beside the main area's minimum when a stored width is applied.
+constexpr int kDividerMargin = 40;
+
+QString Text(int slot) { return QString::fromStdString(UIText(slot)); }
+
+// The window's output panel: every option offered, the plain extension caption, the
+// presets of the editable mode with the short and the further extensions.
+TLocalizedOutputPanel* NewOutputPanel(QWidget* parent) {
+  auto* panel = new TLocalizedOutputPanel(parent);
+  panel->SetExtensionCaptionKind(0);
+  panel->FillCombos(7);
+  return panel;
+}
+
+constexpr const char* kUriListType = "text/uri-list";
+
+// From the list's own bytes: a name that is not UTF-8 keeps them.
+TStringArray LocalFilesOf(const QMimeData* data) {
+  if (data == nullptr || !data->hasFormat(kUriListType)) return {};
+  return LocalPathsOfUriList(data->data(kUriListType).toStdString());
+}
+
+}  // namespace
+
+int32_t ClampedSidePanelWidth(int32_t stored, int32_t lower, int32_t upper) {
+  int32_t width = stored;
+  if (width <= lower) width = lower;
+  if (width >= upper) width = upper;
+  return width;
+}
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()), Shell(new TAppShell(this)) {
+  MainForm = this;
+  setAcceptDrops(true);
+  BuildLayout();
+  BuildMenu();
+  BuildFileListColumns();
+  BuildOptions();
+  RegisterWithShell();
+  // A window that is never started (a picture of it, say) shows its texts too.
+  Shell->ApplyLanguage(0);
+  ApplyLanguage(0);
+}
+
+bool TMainForm::Start() {
+  const bool show = Shell->Startup();
+  ApplyLanguage(Shell->LanguageId);
+  return show;
+}
+
+TMainForm::~TMainForm() {
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::BuildLayout() {
+  SidePanel = new QWidget;
+  SidePanel->setMinimumWidth(kSidePanelMinimumWidth);
+  OptionsPanel = new TOptionsPanel(SidePanel);
+  OutputNaming = NewOutputPanel(SidePanel);
+  ConvertButton = new QPushButton(SidePanel);
+  auto* side_layout = new QVBoxLayout(SidePanel);
+  side_layout->addWidget(OptionsPanel, 1);
+  side_layout->addWidget(OutputNaming);
+  side_layout->addWidget(ConvertButton);
+
+  MainArea = new QWidget;
+  MainArea->setMinimumWidth(kMainAreaMinimumWidth);
+  FileCountLabel = new QLabel(MainArea);
+  FileList = new TFileListView(MainArea);
+  auto* main_layout = new QVBoxLayout(MainArea);
+  main_layout->addWidget(FileCountLabel);
+  main_layout->addWidget(FileList, 1);
+
+  Divider = new QSplitter(Qt::Horizontal, this);
+  Divider->setChildrenCollapsible(false);
+  Divider->addWidget(SidePanel);
+  Divider->addWidget(MainArea);
+  Divider->setStretchFactor(1, 1);
+  Divider->setSizes({kSidePanelWidth, kMainAreaMinimumWidth * 2});
+  setCentralWidget(Divider);
+  resize(1100, 640);
+
+  connect(ConvertButton, &QPushButton::clicked, this, [this] { ConvertClick(); });
+  OptionsPanel->OnRowChange = [this](TOptionsPanelModel* sender, int32_t row, const std::string& text,
+                                     int32_t value, double) { OptionValueChanged(sender, row, text, value); };
+  OptionsPanel->OnSectionCheck = [this](TOptionsPanelModel* sender, int32_t section, bool checked) {
+    OptionsChanged(sender, section, checked);
+  };
+  FileList->OnFilesAdded = [this](TFileListView* sender, const TIntegerArray& added) { FilesAdded(sender, added); };
+  FileList->OnItemsRemoved = [this](TFileListView* sender) { FilesRemoved(sender); };
+  // The target-name column follows the user's edits of the naming.
+  OutputNaming->OnChange = [this](TOutputPanel*) { FileList->Redraw(); };
+  FileList->OnGetTargetName = [this](TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
+                                     TFileItem& item, std::string& text) {
+    PreviewTargetName(sender, row, sub_key, source, item, text);
+  };
+}
+
+void TMainForm::BuildMenu() {
+  MainMenu = menuBar()->addMenu(QString());
+  ConvertAction = MainMenu->addAction(QString(), this, [this] { ConvertClick(); });
+  MainMenu->addSeparator();
+  ExitAction = MainMenu->addAction(QString(), this, [this] { ExitClick(); });
+}
+
+void TMainForm::BuildFileListColumns() {
+  FileList->Clear();
+  for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
+}
+
+// The controls are made at once; the start's settings then go into them.
+void TMainForm::BuildOptions() {
+  AddWindowOptions(*OptionsPanel);
+  OptionsPanel->CreateRowControls();
+  LoadJobOptions();
+}
+
+// What the window's form description would set and register with its shell.
+void TMainForm::RegisterWithShell() {
+  Shell->AllowBatchSwitches = kWindowAllowsBatchSwitches;
+  Shell->AllowHiddenSwitch = true;
+  Shell->MultipleInstances = false;
+  // Every language the tables hold may be chosen at start.
+  Shell->LanguageMask = kAllLanguagesMask;
+  // Without an options window yet, saving at close is the only way settings are kept.
+  Shell->SetAutoSave(true);
+  Shell->SplashPicture = LoadResourcePicture(kSplashPictureName);
+  Shell->RegisterOutputPanel(OutputNaming, kOutputPanelSection);
+  for (const TBatchOption& option : ConversionOptions()) Shell->RegisterOptionDefault(option.Key, option.Default);
+  Shell->SetFileList(FileList);
+  Shell->SetOutputPanel(OutputNaming);
+  Shell->RegisterOptionsPanel(OptionsPanel);
+  Shell->RegisterFileList(FileList, kFileListSection);
+  Shell->OnOpenPaths = [this](const TStringArray& files, const TStringArray& folders) { AddPathLists(files, folders); };
+  Shell->OnBatch = [this](const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
+                          const TStringArray& other_texts) { BatchRun(options, files, folders, other_texts); };
+  // Loading reports no row change: the job takes the loaded choices here.
+  Shell->OnSettingsLoaded = [this](const TIniStore&) { LoadJobOptions(); };
+  Shell->OnPlacementLoaded = [this](std::string_view section, const TIniStore& store) {
+    LoadSidePanelWidth(section, store);
+  };
+  Shell->OnPlacementSaved = [this](std::string_view section, TIniStore& store) { SaveSidePanelWidth(section, store); };
+}
+
+// The texts are what the table holds now; the id itself is not needed.
+void TMainForm::ApplyLanguage(TUILanguageId) {
+  MainMenu->setTitle(Text(kMenuSlot));
+  ConvertAction->setText(Text(kConvertSlot));
+  ExitAction->setText(Text(kExitSlot));
+  UpdateFileCountCaption();
+  ConvertButton->setText(Text(kConvertSlot));
+  // After the list's own titles (the shell's language pass): two columns have titles of the window's.
+  FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
+  FileList->SetColumnCaption(fcTargetName, 0, UIText(kTargetPathTitleSlot));
+}
+
+void TMainForm::UpdateFileCountCaption() {
+  const int32_t rows = FileList->GetCount();
+  std::string caption = UIText(kFilesSlot);
+  if (rows > 0) caption += kCountOpening + std::to_string(rows) + kCountClosing;
+  FileCountLabel->setText(QString::fromStdString(caption));
+}
+
+void TMainForm::FocusConvertButton() { ConvertButton->setFocus(); }
+
+void TMainForm::ExitClick() { close(); }
+
+bool TMainForm::TakesPaths() const { return !Converting && !FileList->Scanning; }
+
+void TMainForm::FormDropFiles(const TStringArray& names) {
+  if (TakesPaths()) FileList->AddFiles(names, true);
+}
+
+void TMainForm::AddPathLists(const TStringArray& files, const TStringArray& folders) {
+  if (TakesPaths()) FileList->AddFileLists(files, folders, true);
+}
+
+void TMainForm::FilesAdded(TFileListView*, const TIntegerArray&) {
+  UpdateFileCountCaption();
+  if (FileList->GetSkippedCount() > 0) FileList->ResetSkippedCounts();
+}
+
+void TMainForm::FilesRemoved(TFileListView*) { UpdateFileCountCaption(); }
+
+void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const std::string& source, TFileItem&,
+                                  std::string& text) {
+  OutputNaming->FileIndex = row + 1;
+  OutputNaming->FileCount = FileList->GetCount();
+  std::string target;
+  text = OutputNaming->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
+}
+
+int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }
+
+void TMainForm::LoadSidePanelWidth(std::string_view section, const TIniStore& settings) {
+  int32_t width = 0;
+  if (!settings.TryReadInteger(section, kSidePanelWidthKey, width)) return;
+  width = ClampedSidePanelWidth(width, SidePanel->minimumWidth(),
+                                this->width() - MainArea->minimumWidth() - kDividerMargin);
+  const QList<int> sizes = Divider->sizes();
+  const int total = std::max(sizes.value(0) + sizes.value(1), width);
+  Divider->setSizes({width, total - width});
+}
+
+void TMainForm::SaveSidePanelWidth(std::string_view section, TIniStore& settings) const {
+  settings.WriteInteger(section, kSidePanelWidthKey, SidePanelWidth());
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown_before_) return;
+  shown_before_ = true;
+  FocusConvertButton();
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+  if (FileList->Scanning) {
+    // The walk runs inside an event of this window: it ends first, then the window closes.
+    FileList->StopScan();
+    event->ignore();
+    QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    return;
+  }
+  QMainWindow::closeEvent(event);
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (TakesPaths() && !LocalFilesOf(event->mimeData()).empty()) event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+  if (!TakesPaths()) return;
+  const TStringArray names = LocalFilesOf(event->mimeData());
+  if (names.empty()) return;
+  FormDropFiles(names);
+  event->acceptProposedAction();
+}

@@ -1,0 +1,65 @@
+#include "controls/choices/choice_combo_box.h"
+
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+// Styles that open the list over the box ignore the number of visible items; the list drops
+// below the box instead, so that long lists show the count each box sets.
+constexpr const char* kListBelowTheBox = "QComboBox { combobox-popup: 0; }";
+
+}  // namespace
+
+TChoiceComboBox::TChoiceComboBox(QWidget* parent) : QComboBox(parent) {
+  setStyleSheet(QString::fromLatin1(kListBelowTheBox));
+  connect(this, &QComboBox::activated, this, [this](int) { Change(); });
+}
+
+std::string TChoiceComboBox::Text() const { return currentText().toStdString(); }
+
+void TChoiceComboBox::SetText(const std::string& text) {
+  if (!isEditable()) return;
+  const QSignalBlocker blocker(this);
+  setEditText(QString::fromStdString(text));
+}
+
+std::string TChoiceComboBox::ItemCaption(int index) const { return itemText(index).toStdString(); }
+
+void TChoiceComboBox::SetItemCaption(int index, const std::string& caption) {
+  const QSignalBlocker blocker(this);
+  setItemText(index, QString::fromStdString(caption));
+}
+
+void TChoiceComboBox::Change() {
+  if (OnChange) OnChange(this);
+}
+
+void TChoiceComboBox::TextEdited() { Change(); }
+
+void TChoiceComboBox::EditingFinished() {}
+
+void TChoiceComboBox::SetEditableStyle(bool editable) {
+  if (editable == isEditable()) return;
+  const QSignalBlocker blocker(this);
+  setEditable(editable);
+  if (!editable) return;
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  // The line edit is new with every switch to editable, and its connections go with it.
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { TextEdited(); });
+  connect(lineEdit(), &QLineEdit::editingFinished, this, [this] { EditingFinished(); });
+}
+
+void TChoiceComboBox::SelectIndex(int index) {
+  const QSignalBlocker blocker(this);
+  setCurrentIndex(index);
+}
+
+void TChoiceComboBox::AddItemText(const std::string& text) {
+  const QSignalBlocker blocker(this);
+  const int selected = currentIndex();
+  addItem(QString::fromStdString(text));
+  // Qt selects the first item added to an empty box.
+  if (currentIndex() != selected) setCurrentIndex(selected);
+}

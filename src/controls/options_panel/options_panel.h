@@ -1,0 +1,19 @@
+#pragma once
+// The options panel of the program's windows: texts come from the language table, and the
+// code-page and line-break selectors name their entries in the user's language from the
+// first language pass on.
+#include <cstdint>
+#include <string>
+
+#include "controls/options_panel/custom_options_panel.h"
+
+class TOptionsPanel : public TCustomOptionsPanel {
+ public:
+  explicit TOptionsPanel(QWidget* parent = nullptr);
+
+  // The slot's text; empty for a slot the table does not have.
+  static std::string UIStringLookup(int32_t slot);
+
+ protected:
+  void BuildRowControls() override;
+};

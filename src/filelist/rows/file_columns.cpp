@@ -1,0 +1,188 @@
+#include "filelist/rows/file_columns.h"
+
+#include <array>
+#include <string_view>
+
+#include "lang/ui_strings.h"
+#include "lang/ui_text_constants.h"
+
+namespace {
+
+// A caption is one slot, two slots joined, or a fixed language-independent text.
+struct TCaptionSource {
+  int slot;
+  int second_slot;
+  std::string_view fixed_text;
+};
+
+constexpr TCaptionSource Slot(int slot) { return {slot, 0, {}}; }
+constexpr TCaptionSource Slots(int slot, int second_slot) { return {slot, second_slot, {}}; }
+constexpr TCaptionSource Fixed(std::string_view text) { return {0, 0, text}; }
+
+struct TColumnDefinition {
+  TFileColumnId id;
+  int32_t width;
+  TAlignment alignment;
+  TCaptionSource caption;
+};
+
+constexpr TAlignment L = taLeftJustify;
+constexpr TAlignment R = taRightJustify;
+
+constexpr std::array<TColumnDefinition, 69> kBuiltInColumns{{
+    {fcName, 150, L, Slot(190)},
+    {fcSize, 100, R, Slot(193)},
+    {fcModified, 135, L, Slot(88)},
+    {fcExtension, 80, L, Slot(241)},
+    {fcCategory, 90, L, Slot(191)},
+    {fcFullPath, 300, L, Slot(196)},
+    {fcPathLength, 90, R, Slot(249)},
+    {fcWritten, 135, L, Slot(266)},
+    {fcAccessed, 135, L, Slot(267)},
+    {fcCreated, 135, L, Slot(265)},
+    {fcFolderInfo, 110, L, Slot(254)},
+    {fcPathDepth, 90, R, Slot(250)},
+    {fcFolderDepth, 90, R, Slot(251)},
+    {fcDirectFiles, 90, R, Slot(247)},
+    {fcDirectFolders, 90, R, Slot(248)},
+    {fcTotalFiles, 90, R, Slots(10, 309)},
+    {fcTotalFolders, 90, R, Slots(202, 309)},
+    {fcFolder, 90, L, Slot(200)},
+    {fcRowNumber, 90, R, Slot(572)},
+    {fcStatus, 110, L, Slot(194)},
+    {fcEncoding, 100, L, Slot(242)},
+    {fcEncodingBom, 110, L, Slot(242)},
+    {fcBom, 45, L, Fixed("BOM")},
+    {fcLineBreak, 95, L, Slot(101)},
+    {fcLines, 70, R, Slot(105)},
+    {fcChars, 70, R, Slot(332)},
+    {fcWords, 70, R, Slot(335)},
+    {fcAudioText1, 100, L, Slot(602)},
+    {fcAudioText2, 120, L, Slot(603)},
+    {fcAudioText3, 120, L, Slot(604)},
+    {fcAudioText4, 60, L, Slot(605)},
+    {fcAudioDuration, 70, L, Slot(606)},
+    {fcAudioText5, 60, L, Slot(402)},
+    {fcAudioText6, 90, L, Slot(607)},
+    {fcAudioText7, 120, L, Slot(608)},
+    {fcAudioValue1, 75, R, Slot(609)},
+    {fcAudioValue2, 75, R, Slot(610)},
+    {fcAudioValue3, 75, L, Slot(611)},
+    {fcVideoWidth, 80, R, Slot(543)},
+    {fcVideoHeight, 80, R, Slot(544)},
+    {fcVideoAspect, 110, R, Slot(545)},
+    {fcVideoDuration, 70, R, Slot(606)},
+    {fcVideoValue, 60, R, Fixed("FPS")},
+    {fcImageWidth, 80, R, Slot(543)},
+    {fcImageHeight, 80, R, Slot(544)},
+    {fcImageAspect, 110, R, Slot(545)},
+    {fcImageBits, 80, R, Slot(551)},
+    {fcImageResX, 80, R, Slot(553)},
+    {fcImageResY, 80, R, Slot(554)},
+    {fcImageValue, 80, R, Slot(555)},
+    {fcCat57Text1, 120, L, Slot(617)},
+    {fcCat57Text2, 120, L, Slot(603)},
+    {fcCat57Number, 75, R, Slot(537)},
+    {fcHidden, 110, L, Slot(275)},
+    {fcReadOnly, 110, L, Slot(273)},
+    {fcPairNumber, 75, R, Slot(280)},
+    {fcPairText, 150, L, Slot(485)},
+    {fcMediaWidth, 80, R, Slot(543)},
+    {fcMediaHeight, 80, R, Slot(544)},
+    {fcMediaAspect, 110, R, Slot(545)},
+    {fcMediaDuration, 70, R, Slot(606)},
+    {fcProperty1, 90, L, Fixed("Title")},
+    {fcProperty1 + 1, 90, L, Fixed("Subject")},
+    {fcProperty1 + 2, 90, L, Fixed("Author")},
+    {fcProperty1 + 3, 90, L, Fixed("Keywords")},
+    {fcProperty1 + 4, 90, L, Fixed("Comments")},
+    {fcProperty1 + 5, 90, L, Fixed("Company")},
+    {fcProperty1 + 6, 90, L, Fixed("Version")},
+    {fcProperty8, 90, L, Fixed("Copyright")},
+}};
+
+constexpr std::array<TFileColumnId, 4> kDefaultVisibleIds{fcName, fcModified, fcSize, fcFullPath};
+
+std::string CaptionText(const TCaptionSource& source) {
+  if (source.slot == 0) return std::string(source.fixed_text);
+  std::string caption = UIText(source.slot);
+  if (source.second_slot != 0) caption += lang::kJoinText + UIText(source.second_slot);
+  return caption;
+}
+
+int32_t SizeOf(const TIntegerArray& list) { return static_cast<int32_t>(list.size()); }
+
+}  // namespace
+
+TFileColumns::TFileColumns() {
+  for (const TColumnDefinition& definition : kBuiltInColumns) {
+    TFileColumn& column = Columns[FindColumn(definition.id, 0, true)];
+    column.Id = definition.id;
+    column.Caption = CaptionText(definition.caption);
+    column.DefaultWidth = column.Width = definition.width;
+    column.Alignment = definition.alignment;
+  }
+  SetVisibleColumns(TIntegerArray(kDefaultVisibleIds.begin(), kDefaultVisibleIds.end()));
+}
+
+int32_t TFileColumns::FindColumn(TFileColumnId id, int32_t sub_key, bool create_if_missing) {
+  for (size_t i = 0; i < Columns.size(); ++i)
+    if (Columns[i].Id == id && Columns[i].SubKey == sub_key) return static_cast<int32_t>(i);
+  if (!create_if_missing) return -1;
+  TFileColumn& column = Columns.emplace_back();
+  column.Id = id;
+  column.SubKey = sub_key;
+  return static_cast<int32_t>(Columns.size() - 1);
+}
+
+int32_t TFileColumns::AddColumn(TFileColumnId id, bool visible, int32_t width) {
+  if (id == 0) return -1;
+  const int32_t index = FindColumn(id, 0, true);
+  TFileColumn& column = Columns[index];
+  column.DefaultWidth = column.Width = width;
+  column.DefaultVisible = column.Visible = visible;
+  column.InColumnSet = true;
+  column.ValueTexts.clear();
+  int32_t shown_at = -1;
+  if (visible) {
+    shown_at = SizeOf(VisibleColumns);
+    VisibleColumns.push_back(index);
+  }
+  column.DefaultPosition = column.Position = SizeOf(ColumnSet);
+  ColumnSet.push_back(index);
+  return shown_at;
+}
+
+bool TFileColumns::SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption) {
+  const int32_t index = FindColumn(id, sub_key, false);
+  if (index < 0) return false;
+  Columns[index].Caption = caption;
+  return true;
+}
+
+void TFileColumns::ClearColumnSet() {
+  ColumnSet.clear();
+  VisibleColumns.clear();
+}
+
+void TFileColumns::ApplyLanguage() {
+  if (UIStrings.empty()) return;
+  for (const TColumnDefinition& definition : kBuiltInColumns)
+    SetColumnCaption(definition.id, 0, CaptionText(definition.caption));
+}
+
+bool TFileColumns::IsColumnVisible(TFileColumnId id) const {
+  for (int32_t index : VisibleColumns)
+    if (Columns[index].Id == id) return true;
+  return false;
+}
+
+const TFileColumn* TFileColumns::VisibleColumn(int32_t position) const {
+  if (position < 0 || position >= SizeOf(VisibleColumns)) return nullptr;
+  return &Columns[VisibleColumns[position]];
+}
+
+void TFileColumns::SetVisibleColumns(const TIntegerArray& ids) {
+  VisibleColumns.clear();
+  for (TFileColumnId id : ids) VisibleColumns.push_back(FindColumn(id, 0, true));
+}

@@ -1,0 +1,80 @@
+#include "filelist/rows/file_row_fill.h"
+
+#include "platform/case_mapping.h"
+#include "platform/utf8.h"
+#include "text/strings/file_paths.h"
+
+namespace {
+
+// A kind that applies to the row gets its record at once when the kind is on, and waits
+// for it otherwise.
+int32_t CategorySlot(bool applies, bool kind_on, int32_t (TMetadataResults::*add)(const std::string&),
+                     TMetadataResults& results, const std::string& path) {
+  if (!applies) return kNoRecord;
+  return kind_on ? (results.*add)(path) : kRecordPending;
+}
+
+// Audio and video records are made only for the extensions their analysis reads.
+int32_t MediaSlot(bool applies, bool analysed, bool kind_on,
+                  int32_t (TMetadataResults::*add)(const std::string&), TMetadataResults& results,
+                  const std::string& path) {
+  if (!applies) return kNoRecord;
+  if (!kind_on) return kRecordPending;
+  return analysed ? (results.*add)(path) : kNoRecord;
+}
+
+// The kinds that are not bound to a category keep a record ready while their worker is off.
+int32_t WaitingSlot(bool kind_on, int32_t (TMetadataResults::*add)(const std::string&), TMetadataResults& results,
+                    const std::string& path) {
+  return kind_on ? kNoRecord : (results.*add)(path);
+}
+
+void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadataResults& results) {
+  const std::string& path = item.FullPath;
+  const TFileCategory category = item.Category;
+  item.AudioSlot = MediaSlot(category == ctAudio, IsAnalysedAudioExtension(item.Ext), kinds.Audio,
+                             &TMetadataResults::AddAudioRecord, results, path);
+  item.VideoSlot = MediaSlot(category == ctVideo, IsAnalysedVideoExtension(item.Ext), kinds.Video,
+                             &TMetadataResults::AddVideoRecord, results, path);
+  item.ImageSlot = CategorySlot(category == ctImage, kinds.Image, &TMetadataResults::AddImageRecord, results, path);
+  item.Cat57Slot = CategorySlot(category == ctDocument || category == ctArchive, kinds.Cat57,
+                                &TMetadataResults::AddCat57Record, results, path);
+  item.TextStatsSlot = WaitingSlot(kinds.TextStats, &TMetadataResults::AddTextStatsRecord, results, path);
+  item.PairSlot = WaitingSlot(kinds.Pair, &TMetadataResults::AddPairRecord, results, path);
+  item.FolderInfoSlot = WaitingSlot(kinds.FolderInfo, &TMetadataResults::AddFolderInfoRecord, results, path);
+  item.FilePropsSlot = kNoRecord;
+}
+
+}  // namespace
+
+TFileItem MakeFileItem(const std::string& path, const TFileEntry& entry, bool is_folder,
+                       const TRowFillSettings& settings, TMetadataResults& results) {
+  TFileItem item;
+  item.Name = ExtractFileName(path);
+  item.FullPath = path;
+  item.PathLength = static_cast<int32_t>(Utf8Length(path));
+  item.Depth = CountPathDelimiters(path);
+  item.Size = entry.Size;
+  item.IsFolder = is_folder;
+  if (is_folder) {
+    item.Ext = kFolderMarkerText;
+    item.Category = ctFolder;
+    item.FolderStatsSlot = kRecordPending;
+  } else {
+    item.Ext = UTF8UpperCase(ExtractExtNoDot(path));
+    item.Category = ExtensionCategory(item.Ext);
+    item.FolderStatsSlot = kNoRecord;
+  }
+  item.Modified = entry.Modified;
+  item.Hidden = entry.Hidden;
+  item.ReadOnly = entry.ReadOnly;
+  if (settings.Kinds.FileTimes) {
+    item.Accessed = entry.Accessed;
+    item.Written = entry.Modified;
+    item.Created = entry.Created;
+  }
+  item.ExtraTexts.resize(static_cast<size_t>(settings.ExtraTextCount));
+  item.ExtraValues.resize(static_cast<size_t>(settings.ExtraValueCount));
+  AssignMetadataSlots(item, settings.Kinds, results);
+  return item;
+}

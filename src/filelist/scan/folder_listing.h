@@ -1,0 +1,48 @@
+#pragma once
+// One folder opened for a walk (scans, folder statistics): its entries' names sorted by
+// their bytes, so that every walk meets them in the same order, and what each entry is.
+// A walk sees regular files (links to them included) and real folders only: a linked
+// folder is never entered, so no walk loops or leaves its tree, and dangling links,
+// FIFOs, sockets and devices are passed over, so nothing can block a reader.
+#include <dirent.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filelist/scan/file_entry.h"
+
+struct TListedName {
+  std::string Name;
+  unsigned char Type = DT_UNKNOWN;  // what the folder listing said, before any lookup
+};
+
+class TFolderListing {
+ public:
+  // The folder a path names; a link there is followed, as the user named it. Null when
+  // the path is no folder or cannot be read.
+  static std::unique_ptr<TFolderListing> Open(const std::string& path);
+  // A subfolder of this folder, never through a link. Null when it cannot be opened.
+  std::unique_ptr<TFolderListing> OpenFolder(const std::string& name) const;
+
+  ~TFolderListing();
+  TFolderListing(const TFolderListing&) = delete;
+  TFolderListing& operator=(const TFolderListing&) = delete;
+
+  // Without "." and "..", sorted by their bytes.
+  const std::vector<TListedName>& Names() const { return names_; }
+
+  // File for a regular file or a link to one, Folder for a real folder, Other for
+  // everything a walk passes over (a link to a folder among them).
+  TFileEntryKind KindOf(const TListedName& name) const;
+
+  // The entry's data, links followed; false when it vanished or cannot be read.
+  bool ReadEntry(const std::string& name, TFileEntry& entry) const;
+
+ private:
+  explicit TFolderListing(DIR* folder);
+  static std::unique_ptr<TFolderListing> FromDescriptor(int fd);
+
+  DIR* folder_;
+  std::vector<TListedName> names_;
+};

@@ -1,0 +1,418 @@
+#include "filelist/scan/directory_scanner.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "filelist/folder_tree.h"
+
+namespace {
+
+// Every callback written down as one line, with the path below the tree's root.
+class ScanLog {
+ public:
+  ScanLog(TDirectoryScanner& scanner, const FolderTree& tree) : root_(tree.Root()) {
+    scanner.OnFolderEnter = [this](TDirectoryScanner&, const std::string& folder, const TScanCounters& c) {
+      Write("enter " + Short(folder), c);
+    };
+    scanner.OnEntryFound = [this](TDirectoryScanner&, const std::string& name, const TScanCounters& c, bool folder) {
+      Write(std::string(folder ? "folder " : "file ") + Short(name), c);
+    };
+    scanner.OnEntryFoundEx = [this](TDirectoryScanner&, const std::string& name, int64_t size, TDateTime,
+                                    int64_t total, const TScanCounters&, bool) {
+      lines_.push_back("ex " + Short(name) + " " + std::to_string(size) + " " + std::to_string(total));
+    };
+    scanner.OnFileFound = [this](TDirectoryScanner& sender, const std::string& name, TFileEntry& entry, int64_t,
+                                 const TScanCounters&, bool) {
+      lines_.push_back("found " + Short(name) + " as " + entry.Name);
+      if (stop_at_ == Short(name)) sender.Stop = true;
+    };
+    scanner.OnEntryChecked = [this](TDirectoryScanner&, const std::string& folder, const std::string& name,
+                                    const TScanCounters&) { lines_.push_back("checked " + Short(folder) + "|" + Short(name)); };
+  }
+
+  void StopAt(const std::string& name) { stop_at_ = name; }
+  const std::vector<std::string>& Lines() const { return lines_; }
+  // Only the lines that start with `kind`.
+  std::vector<std::string> Lines(const std::string& kind) const {
+    std::vector<std::string> picked;
+    for (const std::string& line : lines_) {
+      if (line.rfind(kind + " ", 0) == 0) picked.push_back(line.substr(kind.size() + 1));
+    }
+    return picked;
+  }
+
+ private:
+  std::string Short(const std::string& path) const {
+    return path.rfind(root_, 0) == 0 ? "~/" + path.substr(root_.size()) : path;
+  }
+  void Write(const std::string& what, const TScanCounters& c) {
+    lines_.push_back(what + " [" + std::to_string(c.FilesMatched) + " " + std::to_string(c.FilesSeen) + " " +
+                     std::to_string(c.FoldersMatched) + " " + std::to_string(c.FoldersSeen) + "]");
+  }
+
+  std::string root_;
+  std::string stop_at_;
+  std::vector<std::string> lines_;
+};
+
+using Lines = std::vector<std::string>;
+
+}  // namespace
+
+TEST(DirectoryScanner, AMissingFolderRaisesNothingAndAnEmptyOneOnlyItsEntry) {
+  FolderTree tree{"file.txt", "empty/"};
+  for (const std::string& missing : {tree.Path("gone"), tree.Path("file.txt"), std::string()}) {
+    TDirectoryScanner scanner(missing, true);
+    ScanLog log(scanner, tree);
+    EXPECT_FALSE(scanner.Execute()) << missing;
+    EXPECT_TRUE(log.Lines().empty());
+  }
+  TDirectoryScanner scanner(tree.Path("empty"), true);
+  ScanLog log(scanner, tree);
+  EXPECT_TRUE(scanner.Execute());
+  EXPECT_EQ(log.Lines(), Lines{"enter ~/empty/ [0 0 0 0]"});
+}
+
+TEST(DirectoryScanner, SelectedExtensionsHiddenFoldersAndCounters) {
+  FolderTree tree{"a.txt", ".h/", ".h/b.txt", "s/", "s/c.TXT", "s/d.log"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.NameFilter.SetSelectedText("TXT");
+  ScanLog log(scanner, tree);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(log.Lines("file"), (Lines{"~/a.txt [1 1 0 0]", "~/s/c.TXT [2 2 0 1]"}));
+  EXPECT_EQ(log.Lines("enter").back(), "~/s/ [1 1 0 1]");
+  EXPECT_EQ(scanner.FileNames(), (Lines{tree.Path("a.txt"), tree.Path("s/c.TXT")}));
+  EXPECT_EQ(scanner.TotalSize(), 5 + 7);
+  EXPECT_EQ(log.Lines("checked").back(), "~/|~/s");  // d.log was seen: FilesSeen 3 after it
+}
+
+TEST(DirectoryScanner, FinalCountersOfAWalk) {
+  FolderTree tree{"a.txt", ".h/", ".h/b.txt", "s/", "s/c.TXT", "s/d.log"};
+  TScanCounters last;
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.NameFilter.SetSelectedText("txt");
+  scanner.OnEntryChecked = [&last](TDirectoryScanner&, const std::string&, const std::string&,
+                                   const TScanCounters& counters) { last = counters; };
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(last.FilesSeen, 3);
+  EXPECT_EQ(last.FilesMatched, 2);
+  EXPECT_EQ(last.FoldersSeen, 1);
+  EXPECT_EQ(last.FoldersMatched, 0);
+}
+
+TEST(DirectoryScanner, EntriesComeInByteOrderWithEachSubtreeInPlace) {
+  FolderTree tree{"b.txt", "B/", "B/x.txt", "a/", "a/z.txt", "a/Y.txt"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.ReportFolders = true;
+  ScanLog log(scanner, tree);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(log.Lines(), (Lines{
+                             "enter ~/ [0 0 0 0]",
+                             "folder ~/B [0 0 1 1]",
+                             "ex ~/B 0 0",
+                             "found ~/B as B",
+                             "enter ~/B/ [0 0 1 1]",
+                             "file ~/B/x.txt [1 1 1 1]",
+                             "ex ~/B/x.txt 7 7",
+                             "found ~/B/x.txt as x.txt",
+                             "checked ~/B/|~/B/x.txt",
+                             "checked ~/|~/B",  // after its subtree
+                             "folder ~/a [1 1 2 2]",
+                             "ex ~/a 0 7",
+                             "found ~/a as a",
+                             "enter ~/a/ [1 1 2 2]",
+                             "file ~/a/Y.txt [2 2 2 2]",
+                             "ex ~/a/Y.txt 7 14",
+                             "found ~/a/Y.txt as Y.txt",
+                             "checked ~/a/|~/a/Y.txt",
+                             "file ~/a/z.txt [3 3 2 2]",
+                             "ex ~/a/z.txt 7 21",
+                             "found ~/a/z.txt as z.txt",
+                             "checked ~/a/|~/a/z.txt",
+                             "checked ~/|~/a",
+                             "file ~/b.txt [4 4 2 2]",
+                             "ex ~/b.txt 5 26",
+                             "found ~/b.txt as b.txt",
+                             "checked ~/|~/b.txt",
+                         }));
+  EXPECT_EQ(scanner.FolderNames(), (Lines{tree.Path("B"), tree.Path("a")}));
+}
+
+TEST(DirectoryScanner, WhatIsReportedAndEntered) {
+  FolderTree tree{"top.txt", "sub/", "sub/deep.txt", ".hidden/", ".hidden/h.txt", ".dot.txt"};
+  struct Case {
+    const char* name;
+    bool recursive, report_files, report_folders, include_hidden;
+    Lines reported;
+    int32_t files_seen;
+  };
+  const Case cases[] = {
+      {"default", true, true, false, false, {"~/sub/deep.txt", "~/top.txt"}, 2},
+      {"not recursive", false, true, false, false, {"~/top.txt"}, 1},
+      {"folders too", true, true, true, false, {"~/sub", "~/sub/deep.txt", "~/top.txt"}, 2},
+      {"folders only", true, false, true, false, {"~/sub"}, 2},
+      {"nothing", true, false, false, false, {}, 2},
+      {"hidden",
+       true,
+       true,
+       false,
+       true,
+       {"~/.dot.txt", "~/.hidden/h.txt", "~/sub/deep.txt", "~/top.txt"},
+       4},
+  };
+  for (const Case& c : cases) {
+    TDirectoryScanner scanner(tree.Root(), c.recursive);
+    scanner.ReportFiles = c.report_files;
+    scanner.ReportFolders = c.report_folders;
+    scanner.IncludeHidden = c.include_hidden;
+    TScanCounters last;
+    Lines reported;
+    scanner.OnEntryFound = [&](TDirectoryScanner&, const std::string& name, const TScanCounters&, bool) {
+      reported.push_back("~/" + name.substr(tree.Root().size()));
+    };
+    scanner.OnEntryChecked = [&](TDirectoryScanner&, const std::string&, const std::string&,
+                                 const TScanCounters& counters) { last = counters; };
+    ASSERT_TRUE(scanner.Execute());
+    EXPECT_EQ(reported, c.reported) << c.name;
+    EXPECT_EQ(last.FilesSeen, c.files_seen) << c.name;
+  }
+}
+
+TEST(DirectoryScanner, AFileWithoutExtensionFailsASelectedList) {
+  FolderTree tree{"README", "notes.txt"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.NameFilter.SetSelectedText("*.txt");
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(scanner.FileNames(), Lines{tree.Path("notes.txt")});
+}
+
+TEST(DirectoryScanner, StopInOnFileFoundEndsEveryCallback) {
+  FolderTree tree{"a/", "a/1.txt", "a/2.txt", "b/", "b/3.txt", "c.txt"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  ScanLog log(scanner, tree);
+  log.StopAt("~/a/1.txt");
+  EXPECT_TRUE(scanner.Execute());
+  EXPECT_EQ(log.Lines().back(), "found ~/a/1.txt as 1.txt");
+  EXPECT_TRUE(log.Lines("checked").empty());
+  EXPECT_EQ(scanner.FileNames(), Lines{tree.Path("a/1.txt")});
+  // The next walk starts afresh.
+  log.StopAt("");
+  EXPECT_TRUE(scanner.Execute());
+  EXPECT_EQ(log.Lines("found").size(), 1u + 4u);
+}
+
+TEST(DirectoryScanner, StopInAnEarlierCallbackSkipsTheLaterOnesOfTheSameEntry) {
+  FolderTree tree{"a.txt", "b.txt"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  ScanLog log(scanner, tree);
+  scanner.OnEntryFound = [](TDirectoryScanner& sender, const std::string&, const TScanCounters&, bool) {
+    sender.Stop = true;
+  };
+  EXPECT_TRUE(scanner.Execute());
+  EXPECT_TRUE(log.Lines("ex").empty());
+  EXPECT_TRUE(log.Lines("found").empty());
+  EXPECT_TRUE(log.Lines("checked").empty());
+}
+
+TEST(DirectoryScanner, LinkedFoldersAreNeitherEnteredNorReportedNorCounted) {
+  TempFolder outside;
+  WriteBytes(outside / "secret.txt", "outside");
+  FolderTree tree{"s/", "s/c.txt"};
+  tree.Link("..", "s/loop");
+  tree.Link(outside.path().string(), "out");
+  tree.Link(outside / "secret.txt", "linked.txt");
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.ReportFolders = true;
+  ScanLog log(scanner, tree);
+  ASSERT_TRUE(scanner.Execute());
+  // A linked file is reported under its own path with its target's data.
+  EXPECT_EQ(log.Lines("found"), (Lines{"~/linked.txt as linked.txt", "~/s as s", "~/s/c.txt as c.txt"}));
+  EXPECT_EQ(log.Lines("ex").front(), "~/linked.txt 7 7");
+  EXPECT_EQ(log.Lines("enter"), (Lines{"~/ [0 0 0 0]", "~/s/ [1 1 1 1]"}));
+  EXPECT_EQ(log.Lines("checked").size(), 3u);
+}
+
+TEST(DirectoryScanner, SpecialFilesAndDanglingLinksArePassedOverSilently) {
+  FolderTree tree{"plain.txt"};
+  tree.Fifo("pipe.txt");
+  tree.Socket("sock.txt");
+  tree.Link("gone.txt", "dangling.txt");
+  tree.Link("/dev/null", "device.txt");
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.SkipBinary = true;  // would block on the FIFO if it were ever read
+  ScanLog log(scanner, tree);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(log.Lines("file"), Lines{"~/plain.txt [1 1 0 0]"});
+  EXPECT_EQ(log.Lines("checked"), Lines{"~/|~/plain.txt"});
+}
+
+TEST(DirectoryScanner, AStartFolderThatIsALinkIsWalked) {
+  FolderTree tree{"real/", "real/a.txt"};
+  tree.Link("real", "named");
+  TDirectoryScanner scanner(tree.Path("named"), true);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(scanner.FileNames(), Lines{tree.Path("named/a.txt")});
+}
+
+TEST(DirectoryScanner, BinaryFilesAreSkippedWhenAskedButStillSeen) {
+  FolderTree tree{"text.txt"};
+  WriteBytes(tree.Path("data.bin"), std::string("ab\0cd", 5));
+  TScanCounters last;
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.SkipBinary = true;
+  scanner.OnEntryChecked = [&last](TDirectoryScanner&, const std::string&, const std::string&,
+                                   const TScanCounters& counters) { last = counters; };
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(scanner.FileNames(), Lines{tree.Path("text.txt")});
+  EXPECT_EQ(last.FilesSeen, 2);
+  EXPECT_EQ(last.FilesMatched, 1);
+}
+
+TEST(DirectoryScanner, TheBaseNameExpressionComesAfterTheExtension) {
+  FolderTree tree{"report.txt", "report_old.txt", "report.log", "xreport.txt"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.NameFilter.SetSelectedText("txt");
+  scanner.RegexFilter.SetExpression("report|report_old", true, true);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(scanner.FileNames(), (Lines{tree.Path("report.txt"), tree.Path("report_old.txt")}));
+}
+
+TEST(DirectoryScanner, AnExpressionOverTheLimitsEndsTheScanWithItsError) {
+  FolderTree tree{"fine.txt"};
+  WriteBytes(tree.Path(std::string(40, 'a') + "!.txt"), "x");
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.RegexFilter.SetExpression("(a+)+", true, true);
+  EXPECT_THROW(scanner.Execute(), ERegexError);
+}
+
+TEST(DirectoryScanner, TotalSizeGoesBeyondThirtyTwoBits) {
+  FolderTree tree{};
+  const int64_t big = int64_t{5} << 30;
+  for (const char* name : {"a.bin", "b.bin"}) {
+    int fd = open(tree.Path(name).c_str(), O_WRONLY | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(ftruncate(fd, big), 0);  // sparse: no disk space used
+    close(fd);
+  }
+  int64_t last_total = 0;
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.OnFileFound = [&last_total](TDirectoryScanner&, const std::string&, TFileEntry& entry, int64_t total,
+                                      const TScanCounters&, bool) {
+    EXPECT_EQ(entry.Size, int64_t{5} << 30);
+    last_total = total;
+  };
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(last_total, 2 * big);
+  EXPECT_EQ(scanner.TotalSize(), 2 * big);
+}
+
+TEST(DirectoryScanner, NamesThatAreNotUtf8KeepTheirBytes) {
+  const std::string name = "caf\xE9.txt";  // Latin-1
+  FolderTree tree{name};
+  TDirectoryScanner scanner(tree.Root(), true);
+  scanner.NameFilter.SetSelectedText("txt");
+  scanner.RegexFilter.SetExpression("caf.", true, false);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(scanner.FileNames(), Lines{tree.Path(name)});
+}
+
+TEST(DirectoryScanner, ListsAndRecordsAreKeptOnlyWhenAsked) {
+  FolderTree tree{"a.txt", "s/"};
+  TDirectoryScanner lists_only(tree.Root(), true);
+  lists_only.ReportFolders = true;
+  lists_only.CollectRecords = false;
+  ASSERT_TRUE(lists_only.Execute());
+  EXPECT_EQ(lists_only.FileNames().size(), 1u);
+  EXPECT_EQ(lists_only.FolderNames().size(), 1u);
+  EXPECT_TRUE(lists_only.FileRecords().empty());
+  EXPECT_TRUE(lists_only.FolderRecords().empty());
+
+  TDirectoryScanner nothing(tree.Root(), true);
+  nothing.ReportFolders = true;
+  nothing.CollectLists = false;
+  int reported = 0;
+  nothing.OnFileFound = [&reported](TDirectoryScanner&, const std::string&, TFileEntry&, int64_t,
+                                    const TScanCounters&, bool) { ++reported; };
+  ASSERT_TRUE(nothing.Execute());
+  EXPECT_EQ(reported, 2);
+  EXPECT_TRUE(nothing.FileNames().empty());
+  EXPECT_TRUE(nothing.FolderNames().empty());
+  EXPECT_TRUE(nothing.FileRecords().empty());
+}
+
+namespace {
+
+class SortedRecords : public ::testing::Test {
+ protected:
+  // Sizes and times run against the names, so each key gives its own order.
+  SortedRecords() : tree_{"b/", "a/"} {
+    Put("b/x.txt", 1, 300);
+    Put("b/W.txt", 2, 200);
+    Put("a/y.txt", 3, 100);
+    Put("a/Z.txt", 4, 400);
+  }
+
+  Lines Sorted(void (*configure)(TDirectoryScanner&)) {
+    TDirectoryScanner scanner(tree_.Root(), true);
+    configure(scanner);
+    EXPECT_TRUE(scanner.Execute());
+    Lines names;
+    for (const std::string& path : scanner.FileNames()) names.push_back(path.substr(tree_.Root().size()));
+    Lines from_records;
+    for (const TScanRecord& record : scanner.FileRecords()) {
+      from_records.push_back(record.FullPath.substr(tree_.Root().size()));
+      EXPECT_EQ(record.Folder + record.NameOnly + ".txt", record.FullPath);
+    }
+    EXPECT_EQ(names, from_records);
+    return names;
+  }
+
+ private:
+  void Put(const std::string& name, size_t size, time_t seconds) {
+    WriteBytes(tree_.Path(name), std::string(size, 'x'));
+    const timespec times[2] = {{seconds, 0}, {seconds, 0}};
+    utimensat(AT_FDCWD, tree_.Path(name).c_str(), times, 0);
+  }
+
+  FolderTree tree_;
+};
+
+}  // namespace
+
+TEST_F(SortedRecords, EachKeyGivesItsOrder) {
+  EXPECT_EQ(Sorted([](TDirectoryScanner&) {}), (Lines{"a/Z.txt", "a/y.txt", "b/W.txt", "b/x.txt"}));
+  EXPECT_EQ(Sorted([](TDirectoryScanner& s) { s.SortByName = true; }),
+            (Lines{"a/y.txt", "a/Z.txt", "b/W.txt", "b/x.txt"}));
+  EXPECT_EQ(Sorted([](TDirectoryScanner& s) {
+              s.SortByName = true;
+              s.GroupByFolder = false;
+            }),
+            (Lines{"b/W.txt", "b/x.txt", "a/y.txt", "a/Z.txt"}));
+  EXPECT_EQ(Sorted([](TDirectoryScanner& s) {
+              s.SortByDate = true;
+              s.GroupByFolder = false;
+            }),
+            (Lines{"a/y.txt", "b/W.txt", "b/x.txt", "a/Z.txt"}));
+  // Descending reverses the folders too.
+  EXPECT_EQ(Sorted([](TDirectoryScanner& s) {
+              s.SortBySize = true;
+              s.SortAscending = false;
+            }),
+            (Lines{"b/W.txt", "b/x.txt", "a/Z.txt", "a/y.txt"}));
+  EXPECT_EQ(Sorted([](TDirectoryScanner& s) {
+              s.SortBySize = true;
+              s.SortAscending = false;
+              s.GroupByFolder = false;
+            }),
+            (Lines{"a/Z.txt", "a/y.txt", "b/W.txt", "b/x.txt"}));
+  // The name wins over the other keys.
+  EXPECT_EQ(Sorted([](TDirectoryScanner& s) {
+              s.SortByName = s.SortBySize = true;
+              s.GroupByFolder = false;
+              s.SortAscending = false;
+            }),
+            (Lines{"a/Z.txt", "a/y.txt", "b/x.txt", "b/W.txt"}));
+}

@@ -1,0 +1,88 @@
+#include "filelist/scan/folder_listing.h"
+
+#include <gtest/gtest.h>
+
+#include "filelist/folder_tree.h"
+
+namespace {
+
+std::vector<std::string> NamesOf(const TFolderListing& listing) {
+  std::vector<std::string> names;
+  for (const TListedName& item : listing.Names()) names.push_back(item.Name);
+  return names;
+}
+
+TFileEntryKind KindOfName(const TFolderListing& listing, const std::string& name) {
+  for (const TListedName& item : listing.Names()) {
+    if (item.Name == name) return listing.KindOf(item);
+  }
+  throw std::runtime_error("not listed: " + name);
+}
+
+}  // namespace
+
+TEST(FolderListing, NamesComeSortedByTheirBytesWithoutDotEntries) {
+  // Upper case before lower, bytes above 0x7F (UTF-8 or not) after ASCII.
+  FolderTree tree{"b", "B", "a", "_", "\xC3\xA9", "\xFF" "x", ".hidden", "a.txt", "a b/"};
+  auto listing = TFolderListing::Open(tree.Root());
+  ASSERT_TRUE(listing);
+  EXPECT_EQ(NamesOf(*listing), (std::vector<std::string>{".hidden", "B", "_", "a", "a b", "a.txt", "b",
+                                                          "\xC3\xA9", "\xFF" "x"}));
+}
+
+TEST(FolderListing, OnlyFilesLinksToFilesAndRealFoldersAreWalked) {
+  FolderTree tree{"file", "folder/", "folder/inner"};
+  tree.Link("file", "to_file");
+  tree.Link("folder", "to_folder");
+  tree.Link("..", "loop");
+  tree.Link("missing", "dangling");
+  tree.Link("/dev/null", "to_device");
+  tree.Link("to_device", "link_to_link_to_device");
+  tree.Link("to_file", "link_to_link_to_file");
+  tree.Fifo("fifo");
+  tree.Socket("socket");
+  auto listing = TFolderListing::Open(tree.Root());
+  ASSERT_TRUE(listing);
+  const std::pair<std::string, TFileEntryKind> expected[] = {
+      {"file", TFileEntryKind::File},        {"to_file", TFileEntryKind::File},
+      {"link_to_link_to_file", TFileEntryKind::File},
+      {"folder", TFileEntryKind::Folder},    {"to_folder", TFileEntryKind::Other},
+      {"loop", TFileEntryKind::Other},       {"dangling", TFileEntryKind::Other},
+      {"to_device", TFileEntryKind::Other},  {"link_to_link_to_device", TFileEntryKind::Other},
+      {"fifo", TFileEntryKind::Other},       {"socket", TFileEntryKind::Other},
+  };
+  for (const auto& [name, kind] : expected) EXPECT_EQ(KindOfName(*listing, name), kind) << name;
+}
+
+TEST(FolderListing, ASubfolderIsNeverOpenedThroughALinkButANamedLinkIsFollowed) {
+  FolderTree tree{"real/", "real/inner"};
+  tree.Link("real", "linked");
+  auto root = TFolderListing::Open(tree.Root());
+  ASSERT_TRUE(root);
+  auto real = root->OpenFolder("real");
+  ASSERT_TRUE(real);
+  EXPECT_EQ(NamesOf(*real), std::vector<std::string>{"inner"});
+  EXPECT_FALSE(root->OpenFolder("linked"));
+  EXPECT_FALSE(root->OpenFolder("missing"));
+  auto named = TFolderListing::Open(tree.Path("linked"));
+  ASSERT_TRUE(named);
+  EXPECT_EQ(NamesOf(*named), std::vector<std::string>{"inner"});
+}
+
+TEST(FolderListing, NoFolderThereGivesNothing) {
+  FolderTree tree{"file"};
+  EXPECT_FALSE(TFolderListing::Open(tree.Path("file")));
+  EXPECT_FALSE(TFolderListing::Open(tree.Path("missing")));
+  EXPECT_FALSE(TFolderListing::Open(""));
+}
+
+TEST(FolderListing, AnEntryReadsWithItsTargetsData) {
+  FolderTree tree{"data.txt"};
+  tree.Link("data.txt", "link");
+  auto listing = TFolderListing::Open(tree.Root());
+  TFileEntry entry;
+  ASSERT_TRUE(listing->ReadEntry("link", entry));
+  EXPECT_EQ(entry.Name, "link");
+  EXPECT_EQ(entry.Size, 8);
+  EXPECT_FALSE(listing->ReadEntry("gone", entry));
+}
