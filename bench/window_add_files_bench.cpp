@@ -44,11 +44,11 @@ void BM_AddFilesNoDuplicates(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto view = std::make_unique<TFileListView>();
-    view->AllowDuplicates = false;
+    view->Settings().AllowDuplicates = false;
     state.ResumeTiming();
     view->AddFiles(paths, true);
     state.PauseTiming();
-    if (view->GetCount() != static_cast<int32_t>(count) || view->SkippedDuplicates != 0)
+    if (view->GetCount() != static_cast<int32_t>(count) || view->List().SkippedDuplicates != 0)
       throw std::runtime_error("files were refused");
     view.reset();
     // Both sizes start from a heap without the last list's freed rows.

@@ -17,7 +17,7 @@ std::unique_ptr<TFileListView> WindowLikeList() {
   auto view = std::make_unique<TFileListView>();
   view->Clear();
   for (TFileColumnId id : {fcName, fcExtension, fcStatus, fcSize, fcFullPath, fcTargetName}) view->AddColumn(id, true, 120);
-  view->OnGetTargetName = [](TFileListView*, int32_t, int32_t, const std::string& path, TFileItem&,
+  view->OnGetTargetName = [](TFileListView*, int32_t, int32_t, const std::string& path, const TFileItem&,
                              std::string& target) { target = path; };
   view->resize(1000, 700);
   return view;
@@ -35,7 +35,7 @@ void BM_FileListRows(benchmark::State& state) {
       const TFileListUpdate update(*view);
       for (int64_t i = 0; i < rows; ++i) {
         entry.Size = i % 100000;
-        view->AppendRow("/home/user/data/folder" + std::to_string(i / 1000) + "/file" + std::to_string(i) + "." +
+        view->Model().AppendRow("/home/user/data/folder" + std::to_string(i / 1000) + "/file" + std::to_string(i) + "." +
                             kExtensions[i % 8],
                         entry, false);
       }

@@ -68,7 +68,7 @@ struct TFixture {
       for (const TSample& sample : samples) {
         TFileEntry entry;
         ReadFileEntry(sample.source.string(), entry);
-        form.FileList->AppendRow(sample.source.string(), entry, false);
+        form.FileList->Model().AppendRow(sample.source.string(), entry, false);
       }
     }
     RunWindow();
@@ -81,9 +81,9 @@ struct TFixture {
   }
 
   void RunWindow() {
-    ProcessFiles(false, false, true);
-    for (const TFileItem& row : form.FileList->FileItems)
-      if (row.Status != jsWritten) throw std::runtime_error("the run failed on " + row.FullPath);
+    form.ProcessFiles(TRunScope::Unattended);
+    for (const TFileItem& row : form.FileList->List().Items())
+      if (row.Status != jsWritten) throw std::runtime_error("the run failed on " + row.FullPath());
   }
 
   void RunPrograms() {

@@ -79,8 +79,8 @@ std::vector<std::string> FindTxt() {
 
 std::unique_ptr<TFileListView> ScanningList() {
   auto view = std::make_unique<TFileListView>();
-  view->NameFilter.SetSelectedText("txt");
-  view->ShowScanProgress = true;
+  view->Settings().NameFilter.SetSelectedText("txt");
+  view->Settings().ShowScanProgress = true;
   view->resize(1000, 700);
   return view;
 }
@@ -116,7 +116,7 @@ void CheckSameFiles() {
   std::unique_ptr<TFileListView> view = ScanningList();
   view->AddFolder(Tree().root.path().string());
   std::vector<std::string> listed;
-  for (const TFileItem& row : view->FileItems) listed.push_back(row.FullPath);
+  for (const TFileItem& row : view->List().Items()) listed.push_back(row.FullPath());
   if (Sorted(listed) != Sorted(FindTxt())) throw std::runtime_error("the list and find name different files");
 }
 

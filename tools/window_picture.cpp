@@ -87,7 +87,7 @@ int main(int argc, char** argv) {
   std::filesystem::remove(paths.back());
   form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
   form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, true, 1);
-  ProcessFiles(false, false, false);
+  form.ProcessFiles(TRunScope::Unattended);
   form.FileList->selectionModel()->select(form.FileList->model()->index(1, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
   form.show();

@@ -16,31 +16,29 @@
 inline int32_t AddRowFor(TMainForm& form, const std::string& path) {
   TFileEntry entry;
   ReadFileEntry(path, entry);
-  return form.FileList->AppendRow(path, entry, false);
+  return form.FileList->Model().AppendRow(path, entry, false);
 }
 
 inline std::string CellOf(TMainForm& form, int32_t row, TFileColumnId id) {
   TFileListView& list = *form.FileList;
-  for (int32_t position = 0; list.ColumnTable.VisibleColumn(position) != nullptr; ++position)
-    if (list.ColumnTable.VisibleColumn(position)->Id == id) return list.CellText(row, position);
+  for (int32_t position = 0; list.Model().Columns().VisibleColumn(position) != nullptr; ++position)
+    if (list.Model().Columns().VisibleColumn(position)->Id == id) return list.CellText(row, position);
   return "column not shown";
 }
 
 inline std::vector<TJobStatus> RowStatuses(const TMainForm& form) {
   std::vector<TJobStatus> statuses;
-  for (const TFileItem& item : form.FileList->FileItems) statuses.push_back(item.Status);
+  for (const TFileItem& item : form.FileList->List().Items()) statuses.push_back(item.Status);
   return statuses;
 }
 
 inline std::string StatusCell(TMainForm& form, int32_t row) { return CellOf(form, row, fcStatus); }
 
-// Calls `hook` with the 1-based index of each row the window names from now on, the run's
-// and the target column's alike: the output panel asks its clock once for every name it
-// makes from its templates.
-inline void WhenNaming(TMainForm& form, std::function<void(int32_t index)> hook) {
-  TOutputPanel* panel = form.OutputNaming;
-  panel->Clock = [panel, hook = std::move(hook)] {
-    hook(panel->FileIndex);
+// Calls `hook` for each row the window names from now on, the run's and the target
+// column's alike: every name the window makes from its templates asks the panel's clock.
+inline void WhenNaming(TMainForm& form, std::function<void()> hook) {
+  form.OutputNaming->Clock = [hook = std::move(hook)] {
+    hook();
     return Now();
   };
 }

@@ -76,7 +76,7 @@ void TAppShell::RunBatch(const TCommandLine& command_line) {
   ReportFailedFiles();
   TIntegerArray statuses;
   if (FileList)
-    for (const TFileItem& item : FileList->FileItems) statuses.push_back(item.Status);
+    for (const TFileItem& item : FileList->List().Items()) statuses.push_back(item.Status);
   // A message shown meanwhile (a scan that could not go on, say) fails the run as well.
   ExitStatus = BatchExitStatus(statuses, ended_by_exception || batch_reporting_->ErrorCount() > errors_before,
                                BatchStopSignal());
@@ -85,18 +85,19 @@ void TAppShell::RunBatch(const TCommandLine& command_line) {
 // Directly given files pass the list's own filters; the folders' scans take the command
 // line's scan options, and start no metadata work: nobody looks at the list.
 void TAppShell::PrepareBatchList(const TCommandLine& command_line) {
-  FileList->ShowScanProgress = false;
+  TFileListSettings& settings = FileList->Settings();
+  settings.ShowScanProgress = false;
   for (const std::string& file : command_line.Files) FileList->AddFile(file, false);
   if (command_line.Folders.empty()) return;
   const TBatchScanOptions scan = BatchScanOptions(command_line.Options);
-  if (scan.Regex) FileList->RegexFilter.Expression = *scan.Regex;
-  if (scan.Patterns) FileList->NameFilter.AddPatterns(*scan.Patterns, kPatternSeparator, true);
-  FileList->RegexFilter.UseRegex = scan.UseRegex;
-  FileList->RegexFilter.CaseSensitive = scan.RegexCaseSensitive;
-  FileList->ScanRecursive = scan.Recursive;
-  FileList->IncludeHidden = scan.IncludeHidden;
-  FileList->SkipBinary = scan.SkipBinary;
-  for (const std::string& folder : command_line.Folders) FileList->ScanFolder(folder, FileList->ScanRecursive, false);
+  if (scan.Regex) settings.RegexFilter.Expression = *scan.Regex;
+  if (scan.Patterns) settings.NameFilter.AddPatterns(*scan.Patterns, kPatternSeparator, true);
+  settings.RegexFilter.UseRegex = scan.UseRegex;
+  settings.RegexFilter.CaseSensitive = scan.RegexCaseSensitive;
+  settings.ScanRecursive = scan.Recursive;
+  settings.IncludeHidden = scan.IncludeHidden;
+  settings.SkipBinary = scan.SkipBinary;
+  for (const std::string& folder : command_line.Folders) FileList->ScanFolder(folder, settings.ScanRecursive, false);
 }
 
 // An output path that names no file would leave the defaults, which write into the sources.
@@ -117,6 +118,7 @@ bool TAppShell::PrepareBatchOutput(const TNameValueMap& options) {
 
 void TAppShell::ReportFailedFiles() const {
   if (!FileList) return;
-  for (const TFileItem& item : FileList->FileItems)
-    if (IsFailedStatus(item.Status)) WriteErrorLine(FailedFileLine(item.FullPath, FileList->GetStatusText(item.Status)));
+  for (const TFileItem& item : FileList->List().Items())
+    if (IsFailedStatus(item.Status))
+      WriteErrorLine(FailedFileLine(item.FullPath(), FileList->GetStatusText(item.Status)));
 }

@@ -1,3 +1,4 @@
+#include "controls/support/qt_text.h"
 #include "app/conversion/progress_window.h"
 
 #include <QCloseEvent>
@@ -60,7 +61,7 @@ void TProgressWindow::Update(const std::string& source, const std::string& targe
 bool TProgressWindow::ConfirmOverwrite(const std::string& target) {
   if (overwrite_answer_ != TOverwriteAnswer::Ask) return overwrite_answer_ == TOverwriteAnswer::AllYes;
   QMessageBox box(QMessageBox::Question, QString::fromStdString(UIText(kAttentionSlot)),
-                  QFile::decodeName(QByteArray::fromStdString(target)) + "\n\n" + kOverwriteQuestion,
+                  PathToQString(target) + "\n\n" + kOverwriteQuestion,
                   QMessageBox::Yes | QMessageBox::No | QMessageBox::YesToAll | QMessageBox::NoToAll, this);
   box.button(QMessageBox::Yes)->setText(QString::fromStdString(UIText(kYesSlot)));
   box.button(QMessageBox::No)->setText(QString::fromStdString(UIText(kNoSlot)));
@@ -80,7 +81,7 @@ void TProgressWindow::closeEvent(QCloseEvent* event) {
 }
 
 void TProgressWindow::ShowPath(QLabel* label, const std::string& path) {
-  const QString text = QFile::decodeName(QByteArray::fromStdString(path));
+  const QString text = PathToQString(path);
   label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, kWindowWidth - 40));
   label->setToolTip(text);
 }

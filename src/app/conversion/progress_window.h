@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 
+#include "app/conversion/run_progress.h"
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
 
-class TProgressWindow : public QDialog {
+class TProgressWindow : public QDialog, public TRunProgress {
   Q_OBJECT
 
  public:
@@ -21,12 +23,12 @@ class TProgressWindow : public QDialog {
   // Shows the window; the caller goes on while it is open.
   void Start();
   // The next file; also handles the events that came in meanwhile (a click on Cancel).
-  void Update(const std::string& source, const std::string& target);
+  void Update(const std::string& source, const std::string& target) override;
   // Asks whether `target` may be written over: yes, no, yes to all, no to all. The window
   // button and Esc answer no.
-  bool ConfirmOverwrite(const std::string& target);
+  bool ConfirmOverwrite(const std::string& target) override;
   // Set by Cancel, Esc or the window button; the run stops after the current file.
-  bool Cancelled() const { return cancelled_; }
+  bool Cancelled() const override { return cancelled_; }
 
   QPushButton* CancelButton() const { return cancel_button_; }
   QProgressBar* ProgressBar() const { return progress_bar_; }

@@ -92,7 +92,7 @@ void TAppShell::RegisterOutputPanel(TLocalizedOutputPanel* panel, std::string_vi
 
 void TAppShell::SetFileList(TFileListView* list) {
   FileList = list;
-  if (list != nullptr) RegisterOptionDefault(kSkipBinaryOption, BoolToText(list->SkipBinaryDefault));
+  if (list != nullptr) RegisterOptionDefault(kSkipBinaryOption, BoolToText(list->Settings().SkipBinaryDefault));
 }
 
 bool TAppShell::Startup() {

@@ -1,3 +1,4 @@
+#include "controls/support/qt_text.h"
 #include "app/startup/single_instance.h"
 
 #include <QFile>
@@ -36,7 +37,7 @@ bool PeerIsThisUser(qintptr descriptor) {
 }
 
 // The inverse of the encoding the socket classes give file names.
-QString LocalPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString LocalPath(const std::string& path) { return PathToQString(path); }
 
 // One accepted connection: reads frames, answers each, and drops the connection at the
 // first bad frame or when a frame takes too long. Lives as a child of its socket.

@@ -8,25 +8,31 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QSplitter>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <array>
+#include <memory>
+#include <optional>
 
 #include "app/startup/app_shell.h"
 #include "app/command_line/batch_options.h"
+#include "app/conversion/progress_window.h"
+#include "app/window/convert_prompts.h"
 #include "app/window/program_pictures.h"
 #include "app/startup/start_language.h"
 #include "app/window/window_options.h"
+#include "controls/dialogs/choice_dialog.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/support/resource_picture.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
 #include "filelist/scan/uri_list.h"
+#include "lang/ui_text_constants.h"
 #include "text/job/text_job.h"
-
-TMainForm* MainForm = nullptr;
+#include "text/strings/replace_all.h"
 
 namespace {
 
@@ -46,6 +52,19 @@ constexpr std::array<TInitialColumn, 23> kInitialColumns{{
 }};
 
 constexpr int kMenuSlot = 9;
+constexpr int kInfoSlot = 1;
+constexpr int kStartSlot = 2;
+constexpr int kProgressTitleSlot = 450;
+constexpr int kEmptyListSlot = 790;
+constexpr int kNoSectionSlot = 791;
+constexpr int kNoSectionHintSlot = 792;
+constexpr int kManySelectedSlot = 455;
+constexpr int kManySelectedQuestionSlot = 456;
+constexpr int kOneSelectedSlot = 457;
+constexpr int kOneSelectedQuestionSlot = 458;
+constexpr int kConvertAllSlot = 308;
+constexpr int kConvertSelectedSlot = 49;
+constexpr int kCancelSlot = 154;
 constexpr int kFilesSlot = 10;
 constexpr int kConvertSlot = 170;
 constexpr int kExitSlot = 177;
@@ -91,7 +110,6 @@ int32_t ClampedSidePanelWidth(int32_t stored, int32_t lower, int32_t upper) {
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent), TextJob(std::make_unique<TTextJob>()), Shell(new TAppShell(this)) {
-  MainForm = this;
   setAcceptDrops(true);
   BuildLayout();
   BuildMenu();
@@ -109,9 +127,7 @@ bool TMainForm::Start() {
   return show;
 }
 
-TMainForm::~TMainForm() {
-  if (MainForm == this) MainForm = nullptr;
-}
+TMainForm::~TMainForm() = default;
 
 void TMainForm::BuildLayout() {
   SidePanel = new QWidget;
@@ -149,10 +165,12 @@ void TMainForm::BuildLayout() {
   };
   FileList->OnFilesAdded = [this](TFileListView* sender, const TIntegerArray& added) { FilesAdded(sender, added); };
   FileList->OnItemsRemoved = [this](TFileListView* sender) { FilesRemoved(sender); };
+  // The caption counts what the list shows.
+  connect(&FileList->Model(), &TFileListModel::countChanged, this, [this] { UpdateFileCountCaption(); });
   // The target-name column follows the user's edits of the naming.
-  OutputNaming->OnChange = [this](TOutputPanel*) { FileList->Redraw(); };
+  OutputNaming->OnChange = [this](TOutputPanel*) { FileList->Model().RefreshAll(); };
   FileList->OnGetTargetName = [this](TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
-                                     TFileItem& item, std::string& text) {
+                                     const TFileItem& item, std::string& text) {
     PreviewTargetName(sender, row, sub_key, source, item, text);
   };
 }
@@ -226,7 +244,7 @@ void TMainForm::FocusConvertButton() { ConvertButton->setFocus(); }
 
 void TMainForm::ExitClick() { close(); }
 
-bool TMainForm::TakesPaths() const { return !Converting && !FileList->Scanning; }
+bool TMainForm::TakesPaths() const { return !Converting && !FileList->Scanning(); }
 
 void TMainForm::FormDropFiles(const TStringArray& names) {
   if (TakesPaths()) FileList->AddFiles(names, true);
@@ -243,12 +261,11 @@ void TMainForm::FilesAdded(TFileListView*, const TIntegerArray&) {
 
 void TMainForm::FilesRemoved(TFileListView*) { UpdateFileCountCaption(); }
 
-void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const std::string& source, TFileItem&,
-                                  std::string& text) {
-  OutputNaming->FileIndex = row + 1;
-  OutputNaming->FileCount = FileList->GetCount();
-  std::string target;
-  text = OutputNaming->GetOutputFileName(source, target, false) ? target : UIText(kNoTargetNameSlot);
+void TMainForm::PreviewTargetName(TFileListView*, int32_t row, int32_t, const std::string& source, const TFileItem&,
+                                  std::string& text) const {
+  const std::optional<std::string> target =
+      NameTarget(OutputNaming->Naming(), source, row + 1, FileList->GetCount(), OutputNaming->Clock());
+  text = target ? *target : UIText(kNoTargetNameSlot);
 }
 
 int32_t TMainForm::SidePanelWidth() const { return Divider->sizes().value(0); }
@@ -275,7 +292,7 @@ void TMainForm::showEvent(QShowEvent* event) {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (FileList->Scanning) {
+  if (FileList->Scanning()) {
     // The walk runs inside an event of this window: it ends first, then the window closes.
     FileList->StopScan();
     event->ignore();
@@ -286,13 +303,99 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-  if (TakesPaths() && !LocalFilesOf(event->mimeData()).empty()) event->acceptProposedAction();
+  dragged_files_ = TakesPaths() ? LocalFilesOf(event->mimeData()) : TStringArray();
+  if (!dragged_files_.empty()) event->acceptProposedAction();
+}
+
+void TMainForm::dragLeaveEvent(QDragLeaveEvent* event) {
+  dragged_files_.clear();
+  QMainWindow::dragLeaveEvent(event);
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
-  if (!TakesPaths()) return;
-  const TStringArray names = LocalFilesOf(event->mimeData());
-  if (names.empty()) return;
+  const TStringArray names = std::move(dragged_files_);
+  dragged_files_.clear();
+  if (!TakesPaths() || names.empty()) return;
   FormDropFiles(names);
   event->acceptProposedAction();
+}
+
+void TMainForm::ProcessFiles(TRunScope scope) {
+  const QScopedValueRollback<bool> converting(Converting, true);
+  const TIntegerArray rows = RowsOf(scope);
+  std::unique_ptr<TProgressWindow> progress;
+  if (scope != TRunScope::Unattended) {
+    progress = std::make_unique<TProgressWindow>(this, static_cast<int32_t>(rows.size()));
+    progress->SetTitle(UIText(kProgressTitleSlot));
+    progress->Start();
+  }
+  LoadJobOptions();
+  TConversionRun run(FileList->Model(), *TextJob, OutputNaming->Naming(), progress.get());
+  run.Clock = OutputNaming->Clock;
+  run.RefreshRows = scope != TRunScope::Unattended;
+  run.Run(rows);
+}
+
+TIntegerArray TMainForm::RowsOf(TRunScope scope) const {
+  TIntegerArray rows;
+  for (int32_t row = 0; row < FileList->GetCount(); ++row)
+    if (scope != TRunScope::SelectedRows || FileList->IsRowSelected(row)) rows.push_back(row);
+  return rows;
+}
+
+void TMainForm::BatchRun(const TNameValueMap& options, const TStringArray&, const TStringArray&, const TStringArray&) {
+  OptionsPanel->SetSectionChecked(kLineBreakSection, true);
+  OptionsPanel->SetSectionChecked(kEncodingSection, true);
+  if (FileList->GetCount() == 0 || OptionsPanel->CountCheckedSections() == 0) return;
+  for (const TRowText& row : ConversionRowTexts(options)) OptionsPanel->SetRowValueFromText(row.Row, row.Text);
+  ProcessFiles(TRunScope::Unattended);
+}
+
+void TMainForm::LoadJobOptions() {
+  const bool breaks = OptionsPanel->IsSectionChecked(kLineBreakSection);
+  TextJob->InputLineBreak = breaks ? OptionsPanel->GetRowInt(kRowInputLineBreak, lbAutoDetect) : lbAutoDetect;
+  TextJob->OutputLineBreakKind = breaks ? OptionsPanel->GetRowInt(kRowOutputLineBreak, lbKeep) : lbKeep;
+  const bool encodings = OptionsPanel->IsSectionChecked(kEncodingSection);
+  TextJob->InputCodePage = encodings ? OptionsPanel->GetRowInt(kRowInputCodePage, cpAutoDetect) : cpAutoDetect;
+  TextJob->OutputCodePage = encodings ? OptionsPanel->GetRowInt(kRowOutputCodePage, cpSameAsInput) : cpSameAsInput;
+  TextJob->BomMode = encodings ? OptionsPanel->GetRowInt(kRowBomMode, bmAsInput) : bmAsInput;
+}
+
+void TMainForm::OptionValueChanged(TOptionsPanelModel*, int32_t row, const std::string&, int32_t value) {
+  switch (row) {
+    case kRowInputLineBreak: TextJob->InputLineBreak = value; break;
+    case kRowOutputLineBreak: TextJob->OutputLineBreakKind = value; break;
+    case kRowInputCodePage: TextJob->InputCodePage = value; break;
+    case kRowOutputCodePage: TextJob->OutputCodePage = value; break;
+    case kRowBomMode: TextJob->BomMode = value; break;
+    default: break;
+  }
+}
+
+void TMainForm::OptionsChanged(TOptionsPanelModel*, int32_t, bool) { LoadJobOptions(); }
+
+void TMainForm::ConvertClick() {
+  // The run's progress window handles events: a second click must not start a run inside it.
+  if (Converting) return;
+  if (FileList->GetCount() == 0) {
+    ShowConvertMessage(UIText(kInfoSlot), UIText(kEmptyListSlot));
+    return;
+  }
+  if (OptionsPanel->CountCheckedSections() == 0) {
+    ShowConvertMessage(UIText(kInfoSlot), UIText(kNoSectionSlot) + lang::kMessagePartBreak + UIText(kNoSectionHintSlot));
+    return;
+  }
+  const int32_t selected = FileList->SelectedCount();
+  if (selected == 0 || selected >= FileList->GetCount()) {
+    ProcessFiles(TRunScope::AllRows);
+    return;
+  }
+  const std::string text =
+      selected == 1 ? UIText(kOneSelectedSlot) + lang::kMessagePartBreak + UIText(kOneSelectedQuestionSlot)
+                    : ReplaceAll(UIText(kManySelectedSlot) + lang::kMessagePartBreak + UIText(kManySelectedQuestionSlot),
+                                 lang::kCountPlaceholder, std::to_string(selected));
+  const dialogs::TModalResult answer = dialogs::AskChoice(
+      UIText(kStartSlot), text, UIText(kConvertAllSlot), UIText(kConvertSelectedSlot), UIText(kCancelSlot), false);
+  if (answer == dialogs::mrYes) ProcessFiles(TRunScope::AllRows);
+  if (answer == dialogs::mrNo) ProcessFiles(TRunScope::SelectedRows);
 }

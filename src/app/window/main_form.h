@@ -1,8 +1,8 @@
 #pragma once
 // The main window: the file list beside the conversion choices, the output naming and the
 // convert command.
-// It owns the one conversion job, builds the list's columns and keeps the job's five
-// choices in step with the panel; the conversion run itself is in conversion_run.h.
+// It owns the one conversion job, builds the list's columns, keeps the job's five choices
+// in step with the panel and starts conversion runs (conversion_run.h) over its list.
 #include <QMainWindow>
 
 #include <cstdint>
@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/conversion/conversion_run.h"
 #include "lang/ui_strings.h"
 #include "text/containers/name_value_map.h"
 #include "text/settings/ini_store.h"
@@ -79,13 +80,15 @@ class TMainForm : public QMainWindow {
   void AddPathLists(const TStringArray& files, const TStringArray& folders);
   void FilesAdded(TFileListView* sender, const TIntegerArray& new_indices);
   void FilesRemoved(TFileListView* sender);
+  // The target-name column: what a run would write for the row, no folder made.
   void PreviewTargetName(TFileListView* sender, int32_t row, int32_t sub_key, const std::string& source,
-                         TFileItem& item, std::string& text);
+                         const TFileItem& item, std::string& text) const;
   int32_t SidePanelWidth() const;
   void LoadSidePanelWidth(std::string_view section, const TIniStore& settings);
   void SaveSidePanelWidth(std::string_view section, TIniStore& settings) const;
 
-  // The conversion run's side of the window (conversion_run.cpp).
+  // Converts the rows of the scope, the progress window showing unless unattended.
+  void ProcessFiles(TRunScope scope);
   void LoadJobOptions();
   void OptionValueChanged(TOptionsPanelModel* sender, int32_t row, const std::string& text, int32_t value);
   void OptionsChanged(TOptionsPanelModel* sender, int32_t section, bool checked);
@@ -98,6 +101,7 @@ class TMainForm : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragLeaveEvent(QDragLeaveEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
  private:
@@ -109,8 +113,9 @@ class TMainForm : public QMainWindow {
   // Drops and handed-over paths wait for neither a run nor a scan: they are refused.
   bool TakesPaths() const;
 
-  bool shown_before_ = false;
-};
+  TIntegerArray RowsOf(TRunScope scope) const;
 
-// The one main window; the window sets it while it exists.
-extern TMainForm* MainForm;
+  bool shown_before_ = false;
+  // The files of the drag now over the window, read once when it enters.
+  TStringArray dragged_files_;
+};

@@ -1,6 +1,8 @@
 #pragma once
-// Our interfaces hold UTF-8 std::string; Qt's widgets hold QString. These two cross the
-// boundary, so that every widget converts the same way.
+// Our interfaces hold UTF-8 std::string; Qt's widgets hold QString. These cross the
+// boundary, so that every widget converts the same way. Paths are bytes: a name that is
+// not UTF-8 goes through the file-name codec, which keeps its bytes both ways.
+#include <QFile>
 #include <QString>
 
 #include <string>
@@ -11,3 +13,9 @@ inline QString ToQString(std::string_view text) {
 }
 
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
+
+inline QString PathToQString(std::string_view path) {
+  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
+}
+
+inline std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -58,11 +58,11 @@ std::string TFileListDisplay::SizeText(int64_t size) const {
 
 std::string FileCellText(const TFileItem& item, TFileColumnId id, const TFileListDisplay& display) {
   switch (id) {
-    case fcName: return item.Name;
-    case fcExtension: return item.Ext;
+    case fcName: return std::string(item.Name());
+    case fcExtension: return item.Ext();
     case fcCategory: return display.CategoryTextOf(item.Category, false);
     case fcSize: return display.SizeText(item.Size);
-    case fcFullPath: return item.FullPath;
+    case fcFullPath: return item.FullPath();
     case fcStatus: return display.GetStatusText(item.Status);
     default: return {};
   }

@@ -1,10 +1,10 @@
-// The file list's own section of the settings file: its filters, its scan options and the
-// folder the user last added from.
+#include "filelist/rows/file_list_settings.h"
+
 #include <string>
 
-#include "filelist/widgets/file_list_view.h"
 #include "platform/file_system.h"
 #include "text/settings/ini_store.h"
+#include "text/strings/program_info.h"
 #include "text/text_message.h"
 
 namespace {
@@ -22,33 +22,35 @@ constexpr std::string_view kSkipBinaryKey = "SkipBinary";
 
 }  // namespace
 
-void TFileListView::SaveSettings(TIniStore& store, std::string_view section) const {
-  store.WriteString(section, kRegexKey, RegexFilter.Expression);
-  store.WriteBool(section, kRegexCaseKey, RegexFilter.CaseSensitive);
-  store.WriteBool(section, kUseRegexKey, RegexFilter.UseRegex);
-  store.WriteString(section, kExtensionsKey, NameFilter.JoinSelected(kNameFilterJoinSeparator));
-  store.WriteBool(section, kRecursiveKey, ScanRecursive);
-  store.WriteBool(section, kHiddenKey, IncludeHidden);
-  store.WriteBool(section, kFilterAddedKey, FilterAddedFiles);
-  store.WriteString(section, kLastFolderKey, LastFolder);
-  if (OfferSkipBinary) store.WriteBool(section, kSkipBinaryKey, SkipBinary);
+TFileListSettings::TFileListSettings() : LastFolder(AppFolder()) {}
+
+void SaveFileListSettings(const TFileListSettings& settings, TIniStore& store, std::string_view section) {
+  store.WriteString(section, kRegexKey, settings.RegexFilter.Expression);
+  store.WriteBool(section, kRegexCaseKey, settings.RegexFilter.CaseSensitive);
+  store.WriteBool(section, kUseRegexKey, settings.RegexFilter.UseRegex);
+  store.WriteString(section, kExtensionsKey, settings.NameFilter.JoinSelected(kNameFilterJoinSeparator));
+  store.WriteBool(section, kRecursiveKey, settings.ScanRecursive);
+  store.WriteBool(section, kHiddenKey, settings.IncludeHidden);
+  store.WriteBool(section, kFilterAddedKey, settings.FilterAddedFiles);
+  store.WriteString(section, kLastFolderKey, settings.LastFolder);
+  if (settings.OfferSkipBinary) store.WriteBool(section, kSkipBinaryKey, settings.SkipBinary);
 }
 
-void TFileListView::LoadSettings(const TIniStore& store, std::string_view section) {
-  NameFilter.SetSelectedText(
-      store.ReadString(section, kExtensionsKey, NameFilter.JoinSelected(kNameFilterJoinSeparator)));
-  const bool case_sensitive = store.ReadBool(section, kRegexCaseKey, RegexFilter.CaseSensitive);
-  const bool use_regex = store.ReadBool(section, kUseRegexKey, RegexFilter.UseRegex);
-  const std::string expression = store.ReadString(section, kRegexKey, RegexFilter.Expression);
-  ScanRecursive = store.ReadBool(section, kRecursiveKey, ScanRecursive);
-  IncludeHidden = store.ReadBool(section, kHiddenKey, IncludeHidden);
-  FilterAddedFiles = store.ReadBool(section, kFilterAddedKey, FilterAddedFiles);
-  if (OfferSkipBinary) SkipBinary = store.ReadBool(section, kSkipBinaryKey, SkipBinary);
+void LoadFileListSettings(TFileListSettings& settings, const TIniStore& store, std::string_view section) {
+  settings.NameFilter.SetSelectedText(
+      store.ReadString(section, kExtensionsKey, settings.NameFilter.JoinSelected(kNameFilterJoinSeparator)));
+  const bool case_sensitive = store.ReadBool(section, kRegexCaseKey, settings.RegexFilter.CaseSensitive);
+  const bool use_regex = store.ReadBool(section, kUseRegexKey, settings.RegexFilter.UseRegex);
+  const std::string expression = store.ReadString(section, kRegexKey, settings.RegexFilter.Expression);
+  settings.ScanRecursive = store.ReadBool(section, kRecursiveKey, settings.ScanRecursive);
+  settings.IncludeHidden = store.ReadBool(section, kHiddenKey, settings.IncludeHidden);
+  settings.FilterAddedFiles = store.ReadBool(section, kFilterAddedKey, settings.FilterAddedFiles);
+  if (settings.OfferSkipBinary) settings.SkipBinary = store.ReadBool(section, kSkipBinaryKey, settings.SkipBinary);
   const std::string last_folder = store.ReadString(section, kLastFolderKey, "");
-  if (!last_folder.empty() && DirectoryExistsUTF8(last_folder)) LastFolder = last_folder;
+  if (!last_folder.empty() && DirectoryExistsUTF8(last_folder)) settings.LastFolder = last_folder;
   // Last, so that an expression that does not compile keeps no other key from being read.
   try {
-    RegexFilter.SetExpression(expression, use_regex, case_sensitive);
+    settings.RegexFilter.SetExpression(expression, use_regex, case_sensitive);
   } catch (const ERegexError& error) {
     ShowTextMessage(error.what());
   }

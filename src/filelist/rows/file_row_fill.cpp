@@ -1,6 +1,5 @@
 #include "filelist/rows/file_row_fill.h"
 
-#include "platform/case_mapping.h"
 #include "platform/utf8.h"
 #include "text/strings/file_paths.h"
 
@@ -30,11 +29,12 @@ int32_t WaitingSlot(bool kind_on, int32_t (TMetadataResults::*add)(const std::st
 }
 
 void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadataResults& results) {
-  const std::string& path = item.FullPath;
+  const std::string& path = item.FullPath();
   const TFileCategory category = item.Category;
-  item.AudioSlot = MediaSlot(category == ctAudio, IsAnalysedAudioExtension(item.Ext), kinds.Audio,
+  const std::string ext = item.Ext();
+  item.AudioSlot = MediaSlot(category == ctAudio, IsAnalysedAudioExtension(ext), kinds.Audio,
                              &TMetadataResults::AddAudioRecord, results, path);
-  item.VideoSlot = MediaSlot(category == ctVideo, IsAnalysedVideoExtension(item.Ext), kinds.Video,
+  item.VideoSlot = MediaSlot(category == ctVideo, IsAnalysedVideoExtension(ext), kinds.Video,
                              &TMetadataResults::AddVideoRecord, results, path);
   item.ImageSlot = CategorySlot(category == ctImage, kinds.Image, &TMetadataResults::AddImageRecord, results, path);
   item.Cat57Slot = CategorySlot(category == ctDocument || category == ctArchive, kinds.Cat57,
@@ -50,19 +50,16 @@ void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadata
 TFileItem MakeFileItem(const std::string& path, const TFileEntry& entry, bool is_folder,
                        const TRowFillSettings& settings, TMetadataResults& results) {
   TFileItem item;
-  item.Name = ExtractFileName(path);
-  item.FullPath = path;
+  item.SetFullPath(path, is_folder);
   item.PathLength = static_cast<int32_t>(Utf8Length(path));
   item.Depth = CountPathDelimiters(path);
   item.Size = entry.Size;
   item.IsFolder = is_folder;
   if (is_folder) {
-    item.Ext = kFolderMarkerText;
     item.Category = ctFolder;
     item.FolderStatsSlot = kRecordPending;
   } else {
-    item.Ext = UTF8UpperCase(ExtractExtNoDot(path));
-    item.Category = ExtensionCategory(item.Ext);
+    item.Category = ExtensionCategory(item.Ext());
     item.FolderStatsSlot = kNoRecord;
   }
   item.Modified = entry.Modified;
@@ -73,8 +70,7 @@ TFileItem MakeFileItem(const std::string& path, const TFileEntry& entry, bool is
     item.Written = entry.Modified;
     item.Created = entry.Created;
   }
-  item.ExtraTexts.resize(static_cast<size_t>(settings.ExtraTextCount));
-  item.ExtraValues.resize(static_cast<size_t>(settings.ExtraValueCount));
+  item.SizeExtras(settings.ExtraTextCount, settings.ExtraValueCount);
   AssignMetadataSlots(item, settings.Kinds, results);
   return item;
 }

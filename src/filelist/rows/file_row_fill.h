@@ -9,9 +9,6 @@
 #include "filelist/rows/file_item.h"
 #include "filelist/rows/file_metadata.h"
 
-// The extension column of folder rows.
-inline constexpr std::string_view kFolderMarkerText = "<DIR>";
-
 struct TRowFillSettings {
   TMetadataKinds Kinds;
   int32_t ExtraTextCount = 0;

@@ -1,61 +1,149 @@
 #include "filelist/widgets/file_list_model.h"
 
-#include "filelist/widgets/file_list_view.h"
+#include "controls/support/qt_text.h"
+#include "text/settings/ini_store.h"
 
-TFileListModel::TFileListModel(TFileListView& view) : QAbstractTableModel(&view), view_(view) {}
+namespace {
+
+QVariant AlignmentOf(const TFileColumn& column) {
+  const Qt::Alignment side = column.Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
+  return QVariant::fromValue(side | Qt::AlignVCenter);
+}
+
+}  // namespace
+
+TFileListModel::TFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int TFileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_rows_; }
 
-int TFileListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_columns_; }
+int TFileListModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(columns_.VisibleColumns.size());
+}
 
 QVariant TFileListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   // The tip shows a text whole where the column's width cuts it.
-  if (role == Qt::DisplayRole || role == Qt::ToolTipRole)
-    return QString::fromStdString(view_.CellText(index.row(), index.column()));
+  if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return ToQString(CellText(index.row(), index.column()));
   if (role == Qt::TextAlignmentRole) {
-    const TFileColumn* column = view_.ColumnTable.VisibleColumn(index.column());
-    const Qt::Alignment side = column && column->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    return QVariant::fromValue(side | Qt::AlignVCenter);
+    if (const TFileColumn* column = columns_.VisibleColumn(index.column())) return AlignmentOf(*column);
   }
   return {};
 }
 
 QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
-  const TFileColumn* column = view_.ColumnTable.VisibleColumn(section);
+  const TFileColumn* column = columns_.VisibleColumn(section);
   if (column == nullptr) return {};
-  if (role == Qt::DisplayRole) return QString::fromStdString(column->Caption);
-  if (role == Qt::TextAlignmentRole) {
-    const Qt::Alignment side = column->Alignment == taRightJustify ? Qt::AlignRight : Qt::AlignLeft;
-    return QVariant::fromValue(side | Qt::AlignVCenter);
-  }
+  if (role == Qt::DisplayRole) return ToQString(column->Caption);
+  if (role == Qt::TextAlignmentRole) return AlignmentOf(*column);
   return {};
 }
 
-void TFileListModel::SyncRows() {
-  const int rows = view_.GetCount();
-  if (rows > shown_rows_) {
-    beginInsertRows(QModelIndex(), shown_rows_, rows - 1);
-    shown_rows_ = rows;
-    endInsertRows();
-  } else if (rows < shown_rows_) {
-    beginResetModel();
-    shown_rows_ = rows;
-    endResetModel();
-  }
+std::string TFileListModel::CellText(int32_t row, int32_t position) const {
+  const TFileColumn* column = columns_.VisibleColumn(position);
+  if (column == nullptr || row < 0 || row >= shown_rows_) return {};
+  const int32_t item = list_.ItemIndex(row);
+  if (column->Id != fcTargetName) return FileCellText(list_.Item(item), column->Id, display_);
+  return TargetName ? TargetName(item, column->SubKey) : kNotAvailableText;
 }
 
-void TFileListModel::SyncColumns() {
-  const int columns = static_cast<int>(view_.ColumnTable.VisibleColumns.size());
-  if (columns > shown_columns_) {
-    beginInsertColumns(QModelIndex(), shown_columns_, columns - 1);
-    shown_columns_ = columns;
-    endInsertColumns();
-  } else if (columns < shown_columns_) {
-    beginResetModel();
-    shown_columns_ = columns;
-    endResetModel();
-  }
-  if (columns > 0) emit headerDataChanged(Qt::Horizontal, 0, columns - 1);
+void TFileListModel::BeginUpdate() { ++update_depth_; }
+
+void TFileListModel::EndUpdate() {
+  if (update_depth_ == 0 || --update_depth_ > 0) return;
+  AnnounceRows();
+}
+
+void TFileListModel::AnnounceRows() {
+  const int rows = list_.RowCount();
+  if (rows <= shown_rows_) return;
+  beginInsertRows(QModelIndex(), shown_rows_, rows - 1);
+  shown_rows_ = rows;
+  endInsertRows();
+  emit countChanged();
+}
+
+bool TFileListModel::AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder,
+                                     bool scanning) {
+  const bool added = list_.AddRowIfPassing(path, entry, is_folder, scanning);
+  if (added && update_depth_ == 0) AnnounceRows();
+  return added;
+}
+
+int32_t TFileListModel::AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder) {
+  const int32_t index = list_.AppendRow(path, entry, is_folder);
+  if (update_depth_ == 0) AnnounceRows();
+  return index;
+}
+
+void TFileListModel::SetFillExtra(std::function<void(int32_t, const std::string&, TFileItem&)> fill) {
+  list_.FillExtra = std::move(fill);
+}
+
+void TFileListModel::LoadSettings(const TIniStore& store, std::string_view section) {
+  LoadFileListSettings(list_.Settings, store, section);
+}
+
+void TFileListModel::RowChanged(int32_t index) {
+  // Rows not announced yet are read when they are.
+  if (index >= shown_rows_ || columnCount() == 0) return;
+  emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
+}
+
+bool TFileListModel::SetItemStatus(int32_t index, TJobStatus status) {
+  if (!list_.SetItemStatus(index, status)) return false;
+  RowChanged(index);
+  return true;
+}
+
+void TFileListModel::RefreshRow(int32_t index) {
+  list_.RefreshTextStats(index);
+  if (list_.RefreshFileSize(index)) RowChanged(index);
+}
+
+void TFileListModel::RefreshAll() {
+  if (shown_rows_ > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(shown_rows_ - 1, columnCount() - 1));
+}
+
+void TFileListModel::RemoveRows(int32_t first, int32_t count) {
+  AnnounceRows();
+  if (count <= 0 || first < 0 || first + count > shown_rows_) return;
+  beginRemoveRows(QModelIndex(), first, first + count - 1);
+  list_.RemoveRows(first, count);
+  shown_rows_ -= count;
+  endRemoveRows();
+  emit countChanged();
+}
+
+void TFileListModel::Clear() {
+  beginResetModel();
+  list_.Clear();
+  columns_.ClearColumnSet();
+  shown_rows_ = 0;
+  endResetModel();
+  emit countChanged();
+}
+
+int32_t TFileListModel::AddColumn(TFileColumnId id, bool visible, int32_t width) {
+  // A shown column is always appended at the right.
+  if (!visible || id == 0) return columns_.AddColumn(id, visible, width);
+  beginInsertColumns(QModelIndex(), columnCount(), columnCount());
+  const int32_t position = columns_.AddColumn(id, visible, width);
+  endInsertColumns();
+  return position;
+}
+
+void TFileListModel::SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption) {
+  if (columns_.SetColumnCaption(id, sub_key, caption)) AnnounceColumns();
+}
+
+void TFileListModel::ApplyLanguage() {
+  columns_.ApplyLanguage();
+  display_.ApplyLanguage();
+  AnnounceColumns();
+  RefreshAll();
+}
+
+void TFileListModel::AnnounceColumns() {
+  if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
 }

@@ -1,28 +1,91 @@
 #pragma once
-// The owner-data model of the file list: it holds no texts, asks the view for the text of
-// each cell the tree view paints, and announces row and column changes in one step each.
+// The file list's model: it owns the rows (TFileList), the column table and the display
+// texts, and is the window's only way to change them, announcing every change as Qt's
+// model contract asks, so that proxies, filters and workers can sit on it. A cell's text is
+// made when a view asks for it.
 #include <QAbstractTableModel>
 
-class TFileListView;
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "filelist/rows/file_cell_text.h"
+#include "filelist/rows/file_columns.h"
+#include "filelist/rows/file_list.h"
 
 class TFileListModel : public QAbstractTableModel {
   Q_OBJECT
 
  public:
-  explicit TFileListModel(TFileListView& view);
+  explicit TFileListModel(QObject* parent = nullptr);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
-  // Rows appended since the last call are announced as one insertion; fewer rows as a reset.
-  void SyncRows();
-  // The shown columns: added ones as one insertion, fewer as a reset; captions always.
-  void SyncColumns();
+  const TFileList& List() const { return list_; }
+  TFileListSettings& Settings() { return list_.Settings; }
+  const TFileColumns& Columns() const { return columns_; }
+  const TFileListDisplay& Display() const { return display_; }
+  // The target-name column's text of an item; unanswered, the column shows "n/a".
+  std::function<std::string(int32_t item, int32_t sub_key)> TargetName;
+
+  // Updates nest; rows appended inside are announced once, when the outermost ends.
+  void BeginUpdate();
+  void EndUpdate();
+  // Rows appended since the last announcement are announced now, as one insertion.
+  void AnnounceRows();
+
+  bool AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder, bool scanning);
+  int32_t AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder);
+  void ResetSkippedCounts() { list_.ResetSkippedCounts(); }
+  TIntegerArray TakeNewIndices() { return list_.TakeNewIndices(); }
+  void SetFillExtra(std::function<void(int32_t, const std::string&, TFileItem&)> fill);
+  void LoadSettings(const TIniStore& store, std::string_view section);
+
+  bool SetItemStatus(int32_t index, TJobStatus status);
+  // The row's size and text statistics measured again.
+  void RefreshRow(int32_t index);
+  // Every cell may read something new: the naming of targets changed, say.
+  void RefreshAll();
+  void RemoveRows(int32_t first, int32_t count);
+  // See TFileList::AfterRemove.
+  TStringArray AfterRemove() { return list_.AfterRemove(); }
+  // No rows, no columns.
+  void Clear();
+
+  int32_t AddColumn(TFileColumnId id, bool visible, int32_t width);
+  void SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption);
+  // Column titles, status texts and category names from the interface texts.
+  void ApplyLanguage();
+
+  // The text of row `row` in the column shown at `position`.
+  std::string CellText(int32_t row, int32_t position) const;
+
+ signals:
+  // Rows appeared or went (after the views were told).
+  void countChanged();
 
  private:
-  TFileListView& view_;
+  void AnnounceColumns();
+  void RowChanged(int32_t index);
+
+  TFileList list_;
+  TFileColumns columns_;
+  TFileListDisplay display_;
+  int update_depth_ = 0;
   int shown_rows_ = 0;
-  int shown_columns_ = 0;
+};
+
+// Holds an update of the list for its lifetime.
+class TFileListModelUpdate {
+ public:
+  explicit TFileListModelUpdate(TFileListModel& model) : model_(model) { model_.BeginUpdate(); }
+  ~TFileListModelUpdate() { model_.EndUpdate(); }
+  TFileListModelUpdate(const TFileListModelUpdate&) = delete;
+  TFileListModelUpdate& operator=(const TFileListModelUpdate&) = delete;
+
+ private:
+  TFileListModel& model_;
 };

@@ -2,11 +2,15 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
-#include "filelist/widgets/file_list_model.h"
-#include "text/encoding/text_file_stats.h"
-#include "text/strings/program_info.h"
+#include <exception>
+
+#include "controls/support/qt_text.h"
+#include "filelist/widgets/folder_scan_run.h"
+#include "text/strings/file_paths.h"
+#include "text/text_message.h"
 
 namespace {
 
@@ -24,13 +28,16 @@ class TMiddleElideDelegate : public QStyledItemDelegate {
 
 bool ShowsPath(TFileColumnId id) { return id == fcFullPath || id == fcFolder || id == fcTargetName; }
 
+// Empty for an empty path; the working folder is asked only for a relative one.
+std::string FullPathOf(const std::string& path) {
+  if (path.empty()) return {};
+  return AbsolutePath(path, path.starts_with(kPathDelimiter) ? std::string() : WorkingFolder());
+}
+
 }  // namespace
 
 TFileListView::TFileListView(QWidget* parent)
-    : QTreeView(parent),
-      LastFolder(AppFolder()),
-      model_(new TFileListModel(*this)),
-      path_delegate_(new TMiddleElideDelegate(this)) {
+    : QTreeView(parent), model_(new TFileListModel(this)), path_delegate_(new TMiddleElideDelegate(this)) {
   setModel(model_);
   setRootIsDecorated(false);
   setItemsExpandable(false);
@@ -43,180 +50,124 @@ TFileListView::TFileListView(QWidget* parent)
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(QHeaderView::Interactive);
   header()->setMinimumSectionSize(20);
+  model_->SetFillExtra([this](int32_t index, const std::string& path, TFileItem& item) {
+    if (OnFillExtra) OnFillExtra(this, index, path, item);
+  });
+  model_->TargetName = [this](int32_t index, int32_t sub_key) {
+    if (!OnGetTargetName) return std::string(kNotAvailableText);
+    std::string target;
+    OnGetTargetName(this, index, sub_key, List().Item(index).FullPath(), List().Item(index), target);
+    return target;
+  };
   RebuildColumns();
 }
 
 TFileListView::~TFileListView() = default;
 
 void TFileListView::Clear() {
-  FileItems.clear();
-  ForgetRowPaths();
-  ColumnTable.ClearColumnSet();
+  model_->Clear();
   RebuildColumns();
-  RefreshList();
 }
 
-int32_t TFileListView::GetCount() const { return static_cast<int32_t>(FileItems.size()); }
-
-void TFileListView::RefreshList() {
-  if (update_depth_ == 0) model_->SyncRows();
-  Redraw();
-  if (FileItems.empty()) {
-    Results.Clear();
-    ForgetRowPaths();
-  }
-}
+void TFileListView::RefreshList() { model_->AnnounceRows(); }
 
 void TFileListView::AfterRemove() {
-  if (FileItems.empty()) {
-    DuplicateFilter.Clear();
-    Results.Clear();
-  }
-  // Any rows may have gone; the duplicate filter keeps their bits, which only costs a
-  // look-up in the exact set.
-  ForgetRowPaths();
+  removed_paths_ = model_->AfterRemove();
   if (OnItemsRemoved) OnItemsRemoved(this);
-  RemovedPaths.clear();
+  removed_paths_.clear();
 }
 
 void TFileListView::StartMetadata() {
-  if (SuspendMetadata) return;
+  if (Settings().SuspendMetadata) return;
   RefreshList();
   StartMetadataThreads();
 }
 
 void TFileListView::StartMetadataThreads() {
-  const TIntegerArray added = std::move(NewIndices);
-  NewIndices.clear();
+  const TIntegerArray added = model_->TakeNewIndices();
   if (OnFilesAdded) OnFilesAdded(this, added);
 }
 
-void TFileListView::BeginUpdate() { ++update_depth_; }
-
-void TFileListView::EndUpdate() {
-  if (update_depth_ == 0 || --update_depth_ > 0) return;
-  model_->SyncRows();
-  Redraw();
-}
-
-int32_t TFileListView::AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder) {
-  const int32_t index = GetCount();
-  TFileItem& item = FileItems.emplace_back(MakeFileItem(path, entry, is_folder, RowFill, Results));
-  if (is_folder && RowFill.Kinds.FolderStats) {
-    if (const auto statistics = GetFolderStatistics(path, false)) {
-      item.FolderStatsSlot = Results.AddFolderStats(*statistics);
-      item.Size = statistics->TotalSize;
+void TFileListView::AddFile(const std::string& path, bool start_metadata) {
+  if (Scanning()) return;
+  const std::string full_path = FullPathOf(path);
+  TFileEntry entry;
+  if (ReadFileEntry(full_path, entry)) {
+    if (entry.IsFolder()) {
+      if (Settings().AcceptFolders) model_->AddRowIfPassing(full_path, entry, true, false);
+      if (Settings().ScanFolders) ScanFolder(full_path, Settings().ScanRecursive, false);
+    } else if (entry.Kind == TFileEntryKind::File && Settings().AcceptFiles) {
+      // A list file is a row like any other; importing one is for a path given here
+      // only, never for one a scan found.
+      model_->AddRowIfPassing(full_path, entry, false, false);
     }
   }
-  NewIndices.push_back(index);
-  if ((RowFill.ExtraTextCount > 0 || RowFill.ExtraValueCount > 0) && OnFillExtra)
-    OnFillExtra(this, index, path, FileItems[index]);
-  NoteRowPath(path);
-  if (update_depth_ == 0) model_->SyncRows();
-  return index;
+  if (start_metadata) StartMetadata();
 }
 
-bool TFileListView::IsDuplicate(const std::string& path) const {
-  if (!DuplicateFilter.MayContain(path)) return false;
-  if (!row_paths_ready_) {
-    row_paths_.reserve(FileItems.size());
-    for (const TFileItem& row : FileItems) row_paths_.insert(row.FullPath);
-    row_paths_ready_ = true;
+void TFileListView::AddFiles(const TStringArray& paths, bool start_metadata) {
+  AddFileLists(paths, {}, start_metadata);
+}
+
+void TFileListView::AddFileLists(const TStringArray& files, const TStringArray& folders, bool start_metadata) {
+  if (Scanning() || (files.empty() && folders.empty())) return;
+  {
+    const TFileListUpdate update(*this);
+    for (const std::string& path : folders) AddFile(path, false);
+    for (const std::string& path : files) AddFile(path, false);
   }
-  return row_paths_.contains(path);
+  if (start_metadata) StartMetadata();
 }
 
-void TFileListView::NoteRowPath(const std::string& path) {
-  DuplicateFilter.Add(path);
-  if (row_paths_ready_) row_paths_.insert(path);
-  if (DuplicateFilter.AddedCount() > DuplicateThreshold) GrowDuplicateFilter();
+void TFileListView::AddFileStrings(const QStringList& list, bool start_metadata) {
+  TStringArray paths;
+  paths.reserve(static_cast<size_t>(list.size()));
+  for (const QString& name : list) paths.push_back(PathFromQString(name));
+  AddFiles(paths, start_metadata);
 }
 
-void TFileListView::GrowDuplicateFilter() {
-  const int32_t bits = DuplicateFilter.BitCount();
-  constexpr int32_t kSmallFilterBits = 5000;
-  constexpr int32_t kFirstGrowthBits = 64937;
-  const int32_t grown = bits < kSmallFilterBits ? kFirstGrowthBits : 3 * bits + 13;
-  DuplicateFilter = TBitHashFilter(grown);
-  for (const TFileItem& row : FileItems) DuplicateFilter.Add(row.FullPath);
-  DuplicateThreshold = static_cast<int32_t>(grown * kDuplicateLoadFactor);
+void TFileListView::AddFolder(const std::string& path) { ScanFolder(path, Settings().ScanRecursive, true); }
+
+void TFileListView::ScanFolder(const std::string& path, bool recursive, bool start_metadata) {
+  if (Scanning() || (!Settings().AcceptFiles && !Settings().AcceptFolders)) return;
+  try {
+    RunScan(FullPathOf(path), recursive);
+  } catch (const std::exception& error) {
+    ShowTextMessage(error.what());
+  }
+  if (start_metadata) StartMetadata();
 }
 
-void TFileListView::ForgetRowPaths() {
-  row_paths_.clear();
-  row_paths_ready_ = false;
+void TFileListView::RunScan(const std::string& folder, bool recursive) {
+  TFolderScanRun run(*model_, this);
+  // Set before the progress window first handles events, so that nothing can add meanwhile.
+  const QScopedValueRollback<TFolderScanRun*> scanning(scan_, &run);
+  run.Run(folder, recursive);
 }
 
-int32_t TFileListView::GetSkippedCount() const { return SkippedByName + SkippedByRegex + SkippedDuplicates; }
+void TFileListView::StopScan() {
+  if (scan_ != nullptr) scan_->Stop();
+}
 
-void TFileListView::ResetSkippedCounts() { SkippedByName = SkippedByRegex = SkippedDuplicates = 0; }
+void TFileListView::SaveSettings(TIniStore& store, std::string_view section) const {
+  SaveFileListSettings(Settings(), store, section);
+}
+
+void TFileListView::LoadSettings(const TIniStore& store, std::string_view section) {
+  model_->LoadSettings(store, section);
+}
 
 int32_t TFileListView::AddColumn(TFileColumnId id, bool visible, int32_t width) {
-  const int32_t position = ColumnTable.AddColumn(id, visible, width);
+  const int32_t position = model_->AddColumn(id, visible, width);
   if (position >= 0) RebuildColumns();
   return position;
 }
 
 void TFileListView::SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption) {
-  if (ColumnTable.SetColumnCaption(id, sub_key, caption)) model_->SyncColumns();
+  model_->SetColumnCaption(id, sub_key, caption);
 }
 
-bool TFileListView::IsColumnVisible(TFileColumnId id) const { return ColumnTable.IsColumnVisible(id); }
-
-void TFileListView::ApplyLanguage() {
-  ColumnTable.ApplyLanguage();
-  Display.ApplyLanguage();
-  model_->SyncColumns();
-  Redraw();
-}
-
-std::string TFileListView::GetFileName(int32_t index) const {
-  return IsValidIndex(index) ? FileItems[index].FullPath : std::string();
-}
-
-bool TFileListView::SetItemStatus(int32_t index, TJobStatus status) {
-  if (!IsValidIndex(index)) return false;
-  FileItems[index].Status = status;
-  return true;
-}
-
-bool TFileListView::RefreshTextStats(int32_t index) {
-  if (!IsValidIndex(index)) return false;
-  const int32_t slot = FileItems[index].TextStatsSlot;
-  if (slot < 0 || static_cast<size_t>(slot) >= Results.TextStats.size()) return false;
-  TTextFileStats stats;
-  stats.LoadFromFile(FileItems[index].FullPath);
-  TTextStatsRecord& record = Results.TextStats[slot];
-  record.CodePage = stats.CodePage;
-  record.HasBom = stats.HasBom;
-  record.LineBreak = stats.LineBreakKind;
-  record.Lines = stats.LineCount;
-  record.Chars = stats.CharCount;
-  record.Words = stats.WordCount;
-  return true;
-}
-
-bool TFileListView::RefreshFileSize(int32_t index) {
-  if (!IsValidIndex(index)) return false;
-  TFileEntry entry;
-  FileItems[index].Size = ReadFileEntry(FileItems[index].FullPath, entry) ? entry.Size : -1;
-  return true;
-}
-
-bool TFileListView::IsValidIndex(int32_t index) const { return index >= 0 && index < GetCount(); }
-
-std::string TFileListView::GetStatusText(TJobStatus status) const { return Display.GetStatusText(status); }
-
-std::string TFileListView::CellText(int32_t row, int32_t position) {
-  const TFileColumn* column = ColumnTable.VisibleColumn(position);
-  if (column == nullptr || !IsValidIndex(row)) return {};
-  TFileItem& item = FileItems[row];
-  if (column->Id != fcTargetName) return FileCellText(item, column->Id, Display);
-  if (!OnGetTargetName) return kNotAvailableText;
-  std::string target;
-  OnGetTargetName(this, row, column->SubKey, item.FullPath, item, target);
-  return target;
-}
+void TFileListView::ApplyLanguage() { model_->ApplyLanguage(); }
 
 int32_t TFileListView::SelectedCount() const {
   return static_cast<int32_t>(selectionModel()->selectedRows().size());
@@ -224,12 +175,9 @@ int32_t TFileListView::SelectedCount() const {
 
 bool TFileListView::IsRowSelected(int32_t row) const { return selectionModel()->isRowSelected(row, QModelIndex()); }
 
-void TFileListView::Redraw() { viewport()->update(); }
-
 void TFileListView::RebuildColumns() {
-  model_->SyncColumns();
   for (int position = 0; position < model_->columnCount(); ++position) {
-    const TFileColumn& column = *ColumnTable.VisibleColumn(position);
+    const TFileColumn& column = *model_->Columns().VisibleColumn(position);
     header()->resizeSection(position, column.Width);
     setItemDelegateForColumn(position, ShowsPath(column.Id) ? path_delegate_ : nullptr);
   }

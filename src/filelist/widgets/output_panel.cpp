@@ -61,15 +61,6 @@ std::string ExtensionEntryValue(std::string_view text) {
   return Trim(separator == std::string_view::npos ? text : text.substr(0, separator));
 }
 
-// What the template gets of the extension text: trimmed and cut before its first blank.
-std::string TemplateExtension(std::string_view text) {
-  std::string extension = Trim(text);
-  const auto blank = std::find_if(extension.begin(), extension.end(),
-                                  [](char ch) { return static_cast<unsigned char>(ch) <= ' '; });
-  extension.erase(blank, extension.end());
-  return extension;
-}
-
 // A text set in code shows its start: a template's end says less than its beginning.
 void ShowTextStart(QComboBox* combo) {
   if (combo->lineEdit() != nullptr) combo->lineEdit()->setCursorPosition(0);
@@ -92,8 +83,7 @@ TOutputPanel::TOutputPanel(QWidget* parent)
       name_caption_(kDefaultNameCaption),
       output_folder_(kOutputDefaultText),
       extension_(kOutputDefaultText),
-      name_template_(kOutputDefaultNameTemplate),
-      template_(std::make_unique<TOutputNameTemplate>()) {
+      name_template_(kOutputDefaultNameTemplate) {
   resize(150, 250);
   BuildControls();
   AlignCaptions();
@@ -198,33 +188,21 @@ void TOutputPanel::TakeExtensionText(const QString& text) {
   TakeUserValue(extension_, ExtensionEntryValue(OutputTemplateBaseText(FromQString(text))));
 }
 
-bool TOutputPanel::GetOutputFileName(const std::string& input, std::string& output, bool create_folder_now) {
-  output.clear();
-  if (offer_write_to_source_ && write_source_choice_->isChecked()) {
-    output = input;
-  } else {
-    LoadTemplate();
-    std::optional<std::string> name = template_->ResolveFor(input, Clock ? Clock() : Now());
-    if (!name) return false;
-    output = std::move(*name);
-  }
-  return !create_folder_now || CreateOutputFolder(output);
+TOutputNaming TOutputPanel::Naming() const {
+  return {.WriteToSource = offer_write_to_source_ && write_to_source_,
+          .OutputFolder = output_folder_,
+          .NameTemplate = name_template_,
+          .Extension = extension_,
+          .DeleteSource = delete_source_,
+          .OpenOutput = open_output_,
+          .CreateFolder = CreateFolder};
 }
 
-void TOutputPanel::LoadTemplate() {
-  template_->Reset();
-  template_->SetFolderTemplate(output_folder_);
-  template_->SetNameTemplate(name_template_);
-  template_->SetExtensionTemplate(TemplateExtension(extension_));
-  template_->Count = FileCount;
-  template_->Index = FileIndex;
-}
-
-bool TOutputPanel::CreateOutputFolder(const std::string& file_name) const {
-  if (!CreateFolder) return true;
-  const std::string folder = ExcludeTrailingPathDelimiter(ExtractFilePath(file_name));
-  if (folder.empty() || DirectoryExistsUTF8(folder)) return true;
-  return ForceDirectoriesUTF8(folder);
+bool TOutputPanel::GetOutputFileName(const std::string& input, std::string& output, bool create_folder_now) const {
+  const TOutputNaming naming = Naming();
+  std::optional<std::string> name = NameTarget(naming, input, FileIndex, FileCount, Clock ? Clock() : Now());
+  output = name ? std::move(*name) : std::string();
+  return name && (!create_folder_now || CreateTargetFolder(naming, output));
 }
 
 std::string TOutputPanel::DisplayText(std::string_view base_text) const { return std::string(base_text); }

@@ -1,18 +1,17 @@
 #pragma once
 // Where and under which names results go: the write-into-source choice, three template
 // combo boxes (folder, name, extension) and the open-output and delete-source options.
-// It names each row's target through its TOutputNameTemplate and keeps its texts in the
+// Its choices are a value (Naming) that names each row's target; it keeps its texts in the
 // base forms of the templates; combo boxes show display forms (DisplayText).
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "filelist/naming/output_name_template.h"
+#include "filelist/naming/output_naming.h"
 #include "platform/date_format.h"
 
 class QComboBox;
@@ -29,9 +28,11 @@ class TOutputPanel : public QWidget {
   explicit TOutputPanel(QWidget* parent = nullptr);
   ~TOutputPanel() override;
 
+  // The choices as a value, which names every target (output_naming.h).
+  TOutputNaming Naming() const;
   // The target of `input` for the file FileIndex of FileCount. False when naming fails
   // or, with create_folder_now, when a missing folder could not be made.
-  bool GetOutputFileName(const std::string& input, std::string& output, bool create_folder_now);
+  bool GetOutputFileName(const std::string& input, std::string& output, bool create_folder_now) const;
 
   const std::string& OutputFolder() const { return output_folder_; }
   const std::string& NameTemplate() const { return name_template_; }
@@ -69,11 +70,6 @@ class TOutputPanel : public QWidget {
   virtual void LoadSettings(const TIniStore& ini, std::string_view section);
   // The offered options back to their defaults; the texts stay.
   virtual void ResetToDefaults();
-
-  // True when the file's folder exists or was made (or folders are not to be made).
-  bool CreateOutputFolder(const std::string& file_name) const;
-  // Gives the template the current texts and counters.
-  void LoadTemplate();
 
   int32_t FileCount = 1;
   int32_t FileIndex = 1;
@@ -139,7 +135,6 @@ class TOutputPanel : public QWidget {
   std::string output_folder_;
   std::string extension_;
   std::string name_template_;
-  std::unique_ptr<TOutputNameTemplate> template_;
   int32_t mode_ = 0;
   int caption_indent_ = 0;
 

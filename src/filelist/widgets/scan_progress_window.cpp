@@ -1,3 +1,4 @@
+#include "controls/support/qt_text.h"
 #include "filelist/widgets/scan_progress_window.h"
 
 #include <QCloseEvent>
@@ -19,7 +20,7 @@ constexpr int kWindowWidth = 520;
 constexpr int kFileWidth = kWindowWidth - 40;
 constexpr int kFolderWidth = kWindowWidth - 200;
 
-QString Shown(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+QString Shown(const std::string& path) { return PathToQString(path); }
 
 void ShowPath(QLabel* label, const std::string& path, int width) {
   label->setText(label->fontMetrics().elidedText(Shown(path), Qt::ElideMiddle, width));

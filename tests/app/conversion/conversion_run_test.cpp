@@ -19,13 +19,14 @@
 #include <thread>
 
 #include "app/conversion/progress_window.h"
-#include "app/window/window_options.h"
-#include "controls/options_panel/options_panel.h"
+#include "app/conversion/run_progress.h"
+#include "filelist/widgets/file_list_model.h"
 #include "platform/file_system.h"
-#include "app/run_test_support.h"
+#include "support/base_language.h"
 #include "support/gui/modal_answers.h"
 #include "support/temp_folder.h"
 #include "text/job/text_job.h"
+#include "text/strings/file_paths.h"
 #include "text/strings/fixed_tokens.h"
 
 namespace {
@@ -101,27 +102,81 @@ std::optional<std::string> BytesAt(const std::string& path) {
 
 void PrintTo(const RunCase& c, std::ostream* out) { *out << c.name; }
 
+// Records what the run reports and can stop it or break it at a row, as a user or a fault would.
+class TRecordingProgress : public TRunProgress {
+ public:
+  std::vector<std::string> targets;
+  int cancel_after = 0;  // 1-based count of files; 0: never
+  int throw_at = 0;
+
+  void Update(const std::string&, const std::string& target) override {
+    targets.push_back(target);
+    if (static_cast<int>(targets.size()) == throw_at) throw std::runtime_error("the naming broke");
+  }
+  bool ConfirmOverwrite(const std::string&) override { return true; }
+  bool Cancelled() const override { return cancel_after > 0 && static_cast<int>(targets.size()) >= cancel_after; }
+};
+
 class ConversionRunTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
   // Each result beside its source, under the source's name with the extension "out".
   void SetUp() override {
-    form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
-    form.OutputNaming->SetExtension("out");
-    form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
-    form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, true, 1);
+    naming.NameTemplate = kSameAsSourceToken;
+    naming.Extension = "out";
+    job.OutputLineBreakKind = lbLF;
+    list.Clear();
+    list.AddColumn(fcStatus, true, 80);
   }
 
   std::string Path(const std::string& name) const { return folder / name; }
 
+  void AddRow(const std::string& path) {
+    TFileEntry entry;
+    ReadFileEntry(path, entry);
+    list.AppendRow(path, entry, false);
+  }
+
   std::string AddTextRow(const std::string& name, const std::string& bytes) {
     const std::string source = Path(name);
     WriteBytes(source, bytes);
-    AddRowFor(form, source);
+    AddRow(source);
     return source;
   }
 
+  // The names a run makes for a target given as a path.
+  void NameAs(const std::string& target) {
+    std::string folder_part, name, extension;
+    ASSERT_TRUE(SplitPathAtLast(target, folder_part, name, extension));
+    naming.OutputFolder = folder_part;
+    naming.NameTemplate = name;
+    naming.Extension = extension;
+  }
+
+  TIntegerArray AllRows() const {
+    TIntegerArray rows;
+    for (int32_t row = 0; row < list.List().GetCount(); ++row) rows.push_back(row);
+    return rows;
+  }
+
+  // The rows through a run, with the window's progress window when asked.
+  void Run(bool with_window, const TIntegerArray& rows) {
+    std::unique_ptr<TProgressWindow> window;
+    if (with_window) {
+      window = std::make_unique<TProgressWindow>(nullptr, static_cast<int32_t>(rows.size()));
+      window->Start();
+    }
+    TConversionRun run(list, job, naming, window.get());
+    run.Run(rows);
+  }
+  void Run(bool with_window) { Run(with_window, AllRows()); }
+
+  TJobStatus Status(int32_t row) const { return list.List().Item(row).Status; }
+  std::string StatusCell(int32_t row) const { return list.CellText(row, 0); }
+
   TempFolder folder;
-  TMainForm form;
+  TFileListModel list;
+  TTextJob job;
+  TOutputNaming naming;
 };
 
 class ConversionRunCaseTest : public ConversionRunTest, public testing::WithParamInterface<RunCase> {};
@@ -141,14 +196,14 @@ TEST_P(ConversionRunCaseTest, GivesTheStatusItsTextAndTheBytesOnDisk) {
   if (c.existing_target) WriteBytes(target, c.existing_target);
   // An empty name and extension name nothing.
   if (c.target) {
-    form.OutputNaming->SetFromPath(target);
+    NameAs(target);
   } else {
-    form.OutputNaming->SetNameTemplate("");
-    form.OutputNaming->SetExtension("");
+    naming.NameTemplate = "";
+    naming.Extension = "";
   }
-  form.OutputNaming->SetDeleteSource(c.delete_source);
-  form.TextJob->WriteOnlyWhenChanged = c.write_only_when_changed;
-  AddRowFor(form, source);
+  naming.DeleteSource = c.delete_source;
+  job.WriteOnlyWhenChanged = c.write_only_when_changed;
+  AddRow(source);
 
   std::vector<TModalAnswers::TAction> actions;
   if (c.question) actions.push_back(c.answer ? ClickButton(*c.answer) : CloseBox());
@@ -156,20 +211,19 @@ TEST_P(ConversionRunCaseTest, GivesTheStatusItsTextAndTheBytesOnDisk) {
   {
     const TFifoReleaser releaser(c.source == TSource::Fifo ? source : Path("no fifo"));
     const TFileOpenSeam seam(c.seam);
-    ProcessFiles(c.progress, false, false);
+    Run(c.progress);
   }
 
   EXPECT_EQ(answers.Texts().size(), c.question ? 1u : 0u);
-  EXPECT_EQ(form.FileList->FileItems[0].Status, c.status);
-  EXPECT_EQ(StatusCell(form, 0), form.FileList->GetStatusText(c.status));
-  EXPECT_FALSE(StatusCell(form, 0).empty());
+  EXPECT_EQ(Status(0), c.status);
+  EXPECT_EQ(StatusCell(0), list.Display().GetStatusText(c.status));
+  EXPECT_FALSE(StatusCell(0).empty());
   if (c.source == TSource::Text) {
     EXPECT_EQ(BytesAt(source), c.source_after ? std::optional<std::string>(c.source_after) : std::nullopt);
   }
   if (c.target) {
     EXPECT_EQ(BytesAt(target), c.target_after ? std::optional<std::string>(c.target_after) : std::nullopt);
   }
-  EXPECT_FALSE(form.Converting);
 }
 
 constexpr auto Yes = QMessageBox::Yes;
@@ -217,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
   for (QMessageBox::StandardButton answer : {QMessageBox::YesToAll, QMessageBox::NoToAll}) {
-    form.FileList->Clear();
+    list.Clear();
     std::vector<std::string> targets;
     for (int i = 0; i < 3; ++i) {
       const std::string name = "f" + std::to_string(i);
@@ -226,82 +280,76 @@ TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
       WriteBytes(targets.back(), kOldTarget);
     }
     TModalAnswers answers({ClickButton(answer)});
-    ProcessFiles(true, false, false);
+    Run(true);
     EXPECT_EQ(answers.Texts().size(), 1u);
     for (int row = 0; row < 3; ++row) {
       const bool yes = answer == QMessageBox::YesToAll;
-      EXPECT_EQ(form.FileList->FileItems[row].Status, yes ? jsWritten : jsOverwriteRefused) << row;
+      EXPECT_EQ(Status(row), yes ? jsWritten : jsOverwriteRefused) << row;
       EXPECT_EQ(ReadBytes(targets[row]), yes ? kLfText : kOldTarget) << row;
     }
   }
 }
 
 TEST_F(ConversionRunTest, WritingInPlaceAsksFirstThenReadsTheRowAgain) {
-  form.OutputNaming->SetWriteToSource(true);
+  naming.WriteToSource = true;
   const std::string source = Path("in place.txt");
   WriteBytes(source, "x\r\ny\r\nz\r\n");
-  AddRowFor(form, source);
+  AddRow(source);
   TModalAnswers answers({ClickButton(QMessageBox::Yes)});
-  ProcessFiles(true, false, false);
+  Run(true);
   ASSERT_EQ(answers.Texts().size(), 1u);
   EXPECT_NE(answers.Texts()[0].find(source), std::string::npos);
   EXPECT_EQ(ReadBytes(source), "x\ny\nz\n");
-  const TFileItem& row = form.FileList->FileItems[0];
+  const TFileItem& row = list.List().Item(0);
   EXPECT_EQ(row.Status, jsWritten);
   EXPECT_EQ(row.Size, 6);
-  EXPECT_EQ(form.FileList->Results.TextStats[row.TextStatsSlot].LineBreak, lbLF);
+  EXPECT_EQ(list.List().Results.TextStats[row.TextStatsSlot].LineBreak, lbLF);
 }
 
 TEST_F(ConversionRunTest, UnattendedRunsLeaveTheRowAsItWas) {
-  form.OutputNaming->SetWriteToSource(true);
+  naming.WriteToSource = true;
   const std::string source = Path("batch.txt");
   WriteBytes(source, kCrLfText);
-  AddRowFor(form, source);
-  ProcessFiles(false, false, true);
+  AddRow(source);
+  TConversionRun run(list, job, naming, nullptr);
+  run.RefreshRows = false;
+  run.Run(AllRows());
   EXPECT_EQ(ReadBytes(source), kLfText);
-  EXPECT_EQ(form.FileList->FileItems[0].Size, 6);
+  EXPECT_EQ(list.List().Item(0).Size, 6);
 }
 
 TEST_F(ConversionRunTest, CountersFollowTheRowsAndOnlyTheRunCreatesFolders) {
   AddTextRow("a.txt", kCrLfText);
   AddTextRow("b.txt", kCrLfText);
   AddTextRow("c.txt", kCrLfText);
-  form.OutputNaming->SetOutputFolder(Path("made"));
-  form.OutputNaming->SetNameTemplate("%NAME%_%INDEX%_of_%TOTAL%");
+  naming.OutputFolder = Path("made");
+  naming.NameTemplate = "%NAME%_%INDEX%_of_%TOTAL%";
   const std::string target = Path("made/c_3_of_3.out");
-  EXPECT_EQ(CellOf(form, 2, fcTargetName), target);
+  EXPECT_EQ(NameTarget(naming, Path("c.txt"), 3, 3, Now()), target);
   EXPECT_FALSE(fs::exists(Path("made")));
 
-  form.FileList->selectionModel()->select(form.FileList->model()->index(2, 0),
-                                          QItemSelectionModel::Select | QItemSelectionModel::Rows);
-  std::vector<int32_t> indices;
-  WhenNaming(form, [&](int32_t index) { indices.push_back(index); });
-  ProcessFiles(false, true, false);
-  EXPECT_EQ(indices, (std::vector<int32_t>{3}));
-  EXPECT_EQ(form.FileList->FileItems[0].Status, 0);
-  EXPECT_EQ(form.FileList->FileItems[2].Status, jsWritten);
+  TRecordingProgress progress;
+  TConversionRun run(list, job, naming, &progress);
+  run.Run({2});
+  EXPECT_EQ(progress.targets, (std::vector<std::string>{target}));
+  EXPECT_EQ(Status(0), 0);
+  EXPECT_EQ(Status(2), jsWritten);
   EXPECT_EQ(ReadBytes(target), kLfText);
   EXPECT_EQ(std::distance(fs::directory_iterator(Path("made")), {}), 1);
 }
 
 TEST_F(ConversionRunTest, CancelStopsAfterTheCurrentRow) {
-  std::vector<std::string> sources;
-  for (int i = 1; i <= 4; ++i) sources.push_back(AddTextRow("r" + std::to_string(i) + ".txt", kCrLfText));
-  WhenNaming(form, [](int32_t index) {
-    if (index != 2) return;
-    QTimer::singleShot(0, [] {
-      if (auto* progress = qobject_cast<TProgressWindow*>(QApplication::activeModalWidget()))
-        progress->CancelButton()->click();
-    });
-  });
-  ProcessFiles(true, false, false);
+  for (int i = 1; i <= 4; ++i) AddTextRow("r" + std::to_string(i) + ".txt", kCrLfText);
+  TRecordingProgress progress;
+  progress.cancel_after = 2;
+  TConversionRun run(list, job, naming, &progress);
+  run.Run(AllRows());
   const std::vector<TJobStatus> statuses{jsWritten, jsWritten, 0, 0};
   for (int row = 0; row < 4; ++row) {
-    EXPECT_EQ(form.FileList->FileItems[row].Status, statuses[row]) << row;
+    EXPECT_EQ(Status(row), statuses[row]) << row;
     EXPECT_EQ(fs::exists(Path("r" + std::to_string(row + 1) + ".out")), row < 2) << row;
   }
-  EXPECT_EQ(StatusCell(form, 2), UIStrings[187]);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(StatusCell(2), UIStrings[187]);
 }
 
 TEST_F(ConversionRunTest, AnUnreadableSourceLetsTheRunGoOn) {
@@ -309,25 +357,23 @@ TEST_F(ConversionRunTest, AnUnreadableSourceLetsTheRunGoOn) {
   AddTextRow("free.txt", kCrLfText);
   const std::string locked = Path("locked.txt");
   const TFileOpenHook saved = SetFileOpenHook([&](const std::string& path, TFileAccess) { return path != locked; });
-  ProcessFiles(false, false, false);
+  Run(false);
   SetFileOpenHook(saved);
-  EXPECT_EQ(form.FileList->FileItems[0].Status, jsLoadFailed);
-  EXPECT_EQ(form.FileList->FileItems[1].Status, jsWritten);
+  EXPECT_EQ(Status(0), jsLoadFailed);
+  EXPECT_EQ(Status(1), jsWritten);
   EXPECT_EQ(ReadBytes(Path("free.out")), kLfText);
 }
 
 TEST_F(ConversionRunTest, OtherErrorsEndTheRunAndKeepTheStatusesSoFar) {
   AddTextRow("one.txt", kCrLfText);
   AddTextRow("two.txt", kCrLfText);
-  WhenNaming(form, [](int32_t index) {
-    if (index == 2) throw std::runtime_error("the naming broke");
-  });
-  EXPECT_THROW(ProcessFiles(true, false, false), std::runtime_error);
-  EXPECT_EQ(form.FileList->FileItems[0].Status, jsWritten);
-  EXPECT_EQ(form.FileList->FileItems[1].Status, 0);
-  EXPECT_FALSE(form.Converting);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-  EXPECT_FALSE(form.TextJob->ConfirmOverwrite);
+  TRecordingProgress progress;
+  progress.throw_at = 2;
+  TConversionRun run(list, job, naming, &progress);
+  EXPECT_THROW(run.Run(AllRows()), std::runtime_error);
+  EXPECT_EQ(Status(0), jsWritten);
+  EXPECT_EQ(Status(1), 0);
+  EXPECT_FALSE(job.ConfirmOverwrite);
 }
 
 class TUrlRecorder : public QObject {
@@ -343,10 +389,10 @@ class TUrlRecorder : public QObject {
 TEST_F(ConversionRunTest, OpensTheResultOnlyAfterASuccess) {
   TUrlRecorder recorder;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "Open");
-  form.OutputNaming->SetOpenOutput(true);
+  naming.OpenOutput = true;
   AddTextRow("open.txt", kCrLfText);
-  AddRowFor(form, Path("missing.txt"));
-  ProcessFiles(false, false, false);
+  AddRow(Path("missing.txt"));
+  Run(false);
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
   ASSERT_EQ(recorder.urls.size(), 1u);
   EXPECT_EQ(recorder.urls[0], QUrl::fromLocalFile(QString::fromStdString(Path("open.out"))));

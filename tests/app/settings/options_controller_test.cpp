@@ -63,7 +63,7 @@ TEST_F(OptionsControllerTest, EveryPersistedControlComesBackFromTheFile) {
   TControlSet first;
   first.panel->SetSectionChecked(kEncodingSection, true);
   first.panel->SetRowValue(kRowOutputCodePage, "", cpUtf16BE, true, 1);
-  first.list->IncludeHidden = true;
+  first.list->Settings().IncludeHidden = true;
   first.output->SetNameTemplate("%NAME%_out");
   first.output->SetDeleteSource(true);
   first.controller.OnSettingsSaved = [](TIniStore& store) { store.WriteString("Shell", "Key", "saved last"); };
@@ -88,7 +88,7 @@ TEST_F(OptionsControllerTest, EveryPersistedControlComesBackFromTheFile) {
   ASSERT_TRUE(second.controller.LoadSettings(second.controller.DefaultSettingsFile));
   EXPECT_EQ(code_page_when_told, cpUtf16BE);
   EXPECT_TRUE(second.panel->IsSectionChecked(kEncodingSection));
-  EXPECT_TRUE(second.list->IncludeHidden);
+  EXPECT_TRUE(second.list->Settings().IncludeHidden);
   EXPECT_EQ(second.output->NameTemplate(), "%NAME%_out");
   EXPECT_TRUE(second.output->DeleteSource());
   EXPECT_TRUE(second.reports.empty());

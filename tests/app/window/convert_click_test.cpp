@@ -136,7 +136,7 @@ TEST_F(ConvertClickTest, AClickDuringARunIsIgnored) {
   // A second run inside the first would name rows while the click is handled.
   int namings = 0;
   int namings_in_click = -1;
-  WhenNaming(form, [&](int32_t) {
+  WhenNaming(form, [&] {
     ++namings;
     if (!form.Converting || namings_in_click >= 0) return;
     const int before = namings;

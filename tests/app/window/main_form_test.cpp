@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -49,7 +50,7 @@ class MainFormTest : public testing::Test, private TBaseLanguageLoaded {
   QString HeaderOf(TFileColumnId id) const {
     TFileListView& list = *form.FileList;
     for (int position = 0; position < list.model()->columnCount(); ++position)
-      if (list.ColumnTable.VisibleColumn(position)->Id == id)
+      if (list.Model().Columns().VisibleColumn(position)->Id == id)
         return list.model()->headerData(position, Qt::Horizontal, Qt::DisplayRole).toString();
     return QStringLiteral("not shown");
   }
@@ -78,10 +79,10 @@ class MainFormTest : public testing::Test, private TBaseLanguageLoaded {
 
 TEST_F(MainFormTest, BuildsTheWindowsTwentyThreeColumnsInOrder) {
   const TFileListView& list = *form.FileList;
-  ASSERT_EQ(list.ColumnTable.ColumnSet.size(), kWindowColumns.size());
+  ASSERT_EQ(list.Model().Columns().ColumnSet.size(), kWindowColumns.size());
   std::vector<TFileColumnId> shown;
   for (size_t k = 0; k < kWindowColumns.size(); ++k) {
-    const TFileColumn& column = list.ColumnTable.Columns[list.ColumnTable.ColumnSet[k]];
+    const TFileColumn& column = list.Model().Columns().Columns[list.Model().Columns().ColumnSet[k]];
     EXPECT_EQ(column.Id, kWindowColumns[k].id) << k;
     EXPECT_EQ(column.Visible, kWindowColumns[k].visible) << k;
     EXPECT_EQ(column.Width, kWindowColumns[k].width) << k;
@@ -103,7 +104,7 @@ TEST_F(MainFormTest, TheCountCaptionFollowsTheRows) {
   WriteBytes(file, "x");
   ASSERT_TRUE(Drop({FileUrl(file)}));
   EXPECT_EQ(form.FileCountLabel->text().toStdString(), UIStrings[10] + " (1)");
-  form.FileList->FileItems.clear();
+  form.FileList->Model().RemoveRows(0, 1);
   form.FileList->AfterRemove();
   EXPECT_EQ(form.FileCountLabel->text().toStdString(), UIStrings[10]);
 }
@@ -139,9 +140,9 @@ TEST_F(MainFormTest, ANameThatIsNotUtf8IsDroppedAndConvertedWithItsBytes) {
   form.OutputNaming->SetNameTemplate(kSameAsSourceToken);
   form.OutputNaming->SetExtension("out");
   const std::string target = folder / "caf\xE9 \xFF.out";
-  ProcessFiles(false, false, false);
+  form.ProcessFiles(TRunScope::Unattended);
   // The window's first choices keep the text as it is: the source was read, the target written.
-  EXPECT_EQ(form.FileList->FileItems[0].Status, jsUnchanged);
+  EXPECT_EQ(form.FileList->List().Items()[0].Status, jsUnchanged);
   EXPECT_EQ(ReadBytes(target), "line\r\n");
 }
 
@@ -149,12 +150,20 @@ TEST_F(MainFormTest, ADroppedFolderIsScannedButNothingIsTakenWhileAScanRuns) {
   std::filesystem::create_directory(folder / "sub");
   WriteBytes(folder / "sub/a.txt", "a");
   WriteBytes(folder / "b.txt", "b");
-  form.FileList->Scanning = true;
-  EXPECT_FALSE(Drop({FileUrl(folder / "sub")}));
-  form.AddPathLists({folder / "b.txt"}, {});
-  EXPECT_EQ(form.FileList->GetCount(), 0);
-  form.FileList->Scanning = false;
+  // Inside the scan of the folder, while its first row is made.
+  TFileListView& list = *form.FileList;
+  list.Settings().RowFill.ExtraTextCount = 1;
+  std::optional<bool> dropped_while_scanning;
+  int rows_while_scanning = -1;
+  list.OnFillExtra = [&](TFileListView*, int32_t, const std::string&, TFileItem&) {
+    if (dropped_while_scanning) return;
+    dropped_while_scanning = Drop({FileUrl(folder / "b.txt")});
+    form.AddPathLists({folder / "b.txt"}, {});
+    rows_while_scanning = list.GetCount();
+  };
   EXPECT_TRUE(Drop({FileUrl(folder / "sub")}));
+  EXPECT_EQ(dropped_while_scanning, false);
+  EXPECT_EQ(rows_while_scanning, 1);
   form.AddPathLists({folder / "b.txt"}, {});
   EXPECT_EQ(form.FileList->GetFileName(0), folder / "sub/a.txt");
   EXPECT_EQ(form.FileList->GetFileName(1), folder / "b.txt");
@@ -166,13 +175,13 @@ TEST_F(MainFormTest, ClosingDuringAScanStopsItAndClosesAfterTheWalk) {
   for (int i = 0; i < 200; ++i) WriteBytes(folder / ("many/f" + std::to_string(i) + ".txt"), "x");
   form.show();
   TFileListView& list = *form.FileList;
-  list.RowFill.ExtraTextCount = 1;
+  list.Settings().RowFill.ExtraTextCount = 1;
   list.OnFillExtra = [this](TFileListView*, int32_t index, const std::string&, TFileItem&) {
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
     if (index == 2) QTimer::singleShot(0, &form, [this] { form.close(); });
   };
   Drop({FileUrl(folder / "many")});
-  EXPECT_FALSE(list.Scanning);
+  EXPECT_FALSE(list.Scanning());
   EXPECT_GT(list.GetCount(), 3);
   EXPECT_LT(list.GetCount(), 200);
   EXPECT_EQ(list.model()->rowCount(), list.GetCount());
@@ -250,8 +259,9 @@ TEST_F(MainFormTest, TheTargetColumnShowsWhatTheRunWillWriteAndMakesNoFolder) {
   std::string text;
   form.PreviewTargetName(form.FileList, 1, 0, source, item, text);
   EXPECT_EQ(text, folder / "out/Named_2_of_2.txt");
-  EXPECT_EQ(form.OutputNaming->FileIndex, 2);
-  EXPECT_EQ(form.OutputNaming->FileCount, 2);
+  // Painting the column writes nothing: the panel's counters stay.
+  EXPECT_EQ(form.OutputNaming->FileIndex, 1);
+  EXPECT_EQ(form.OutputNaming->FileCount, 1);
   EXPECT_FALSE(std::filesystem::exists(folder / "out"));
 
   // A name that cannot be a file's.

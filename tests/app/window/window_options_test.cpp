@@ -224,12 +224,12 @@ TEST_F(WindowOptionsTest, ARunWritesWhatTheSectionsChose) {
   ClickSection(kEncodingSection);
   Pick(kRowOutputCodePage, cpUtf16BE);
   PickItem(&BomBox(), BomBox().IndexOfValue(bmWithoutBom));
-  ProcessFiles(false, false, false);
+  form.ProcessFiles(TRunScope::Unattended);
   EXPECT_EQ(ReadBytes(folder / "out.txt"), std::string("\0a\0b\0\r\0\n", 8));
 
   ClickSection(kEncodingSection);
   EXPECT_EQ(JobChoices(), (std::vector<int32_t>{2, 3, 2, 3, 3}));
-  ProcessFiles(false, false, false);
+  form.ProcessFiles(TRunScope::Unattended);
   EXPECT_EQ(ReadBytes(folder / "out.txt"), "ab\r\n");
   EXPECT_EQ(panel.GetRowInt(kRowOutputCodePage, 0), cpUtf16BE);
 }

@@ -31,47 +31,47 @@ class FileListSettingsTest : public testing::Test, private TBaseLanguageLoaded {
 
 TEST_F(FileListSettingsTest, WhatIsSavedComesBackInAFreshList) {
   TFileListView saved;
-  saved.NameFilter.SetSelectedText("txt;log");
-  saved.RegexFilter.SetExpression("^rep[0-9]+$", true, false);
-  saved.ScanRecursive = false;
-  saved.IncludeHidden = true;
-  saved.FilterAddedFiles = true;
-  saved.LastFolder = folder.path().string();
-  saved.OfferSkipBinary = true;
-  saved.SkipBinary = true;
+  saved.Settings().NameFilter.SetSelectedText("txt;log");
+  saved.Settings().RegexFilter.SetExpression("^rep[0-9]+$", true, false);
+  saved.Settings().ScanRecursive = false;
+  saved.Settings().IncludeHidden = true;
+  saved.Settings().FilterAddedFiles = true;
+  saved.Settings().LastFolder = folder.path().string();
+  saved.Settings().OfferSkipBinary = true;
+  saved.Settings().SkipBinary = true;
   TIniStore store;
   saved.SaveSettings(store, kSection);
 
   TFileListView loaded;
-  loaded.OfferSkipBinary = true;
+  loaded.Settings().OfferSkipBinary = true;
   loaded.LoadSettings(store, kSection);
-  EXPECT_EQ(loaded.NameFilter.Selected(), (TStringArray{"TXT", "LOG"}));
-  EXPECT_EQ(loaded.RegexFilter.Expression, "^rep[0-9]+$");
-  EXPECT_TRUE(loaded.RegexFilter.UseRegex);
-  EXPECT_FALSE(loaded.RegexFilter.CaseSensitive);
-  EXPECT_TRUE(loaded.RegexFilter.Matches("REP12"));
-  EXPECT_FALSE(loaded.RegexFilter.Matches("rep1x"));
-  EXPECT_FALSE(loaded.ScanRecursive);
-  EXPECT_TRUE(loaded.IncludeHidden);
-  EXPECT_TRUE(loaded.FilterAddedFiles);
-  EXPECT_EQ(loaded.LastFolder, folder.path().string());
-  EXPECT_TRUE(loaded.SkipBinary);
+  EXPECT_EQ(loaded.Settings().NameFilter.Selected(), (TStringArray{"TXT", "LOG"}));
+  EXPECT_EQ(loaded.Settings().RegexFilter.Expression, "^rep[0-9]+$");
+  EXPECT_TRUE(loaded.Settings().RegexFilter.UseRegex);
+  EXPECT_FALSE(loaded.Settings().RegexFilter.CaseSensitive);
+  EXPECT_TRUE(loaded.Settings().RegexFilter.Matches("REP12"));
+  EXPECT_FALSE(loaded.Settings().RegexFilter.Matches("rep1x"));
+  EXPECT_FALSE(loaded.Settings().ScanRecursive);
+  EXPECT_TRUE(loaded.Settings().IncludeHidden);
+  EXPECT_TRUE(loaded.Settings().FilterAddedFiles);
+  EXPECT_EQ(loaded.Settings().LastFolder, folder.path().string());
+  EXPECT_TRUE(loaded.Settings().SkipBinary);
   EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(FileListSettingsTest, AbsentKeysAndAGoneFolderLeaveTheListAsItIs) {
   TFileListView list;
-  list.ScanRecursive = false;
-  list.SkipBinary = true;
-  const std::string last_folder = list.LastFolder;
+  list.Settings().ScanRecursive = false;
+  list.Settings().SkipBinary = true;
+  const std::string last_folder = list.Settings().LastFolder;
   TIniStore store;
   store.WriteString(kSection, "LastFolder", folder / "gone");
   store.WriteBool(kSection, "SkipBinary", false);
   list.LoadSettings(store, kSection);
-  EXPECT_FALSE(list.ScanRecursive);
-  EXPECT_EQ(list.LastFolder, last_folder);
+  EXPECT_FALSE(list.Settings().ScanRecursive);
+  EXPECT_EQ(list.Settings().LastFolder, last_folder);
   // Skipping binary files is kept only where it is offered.
-  EXPECT_TRUE(list.SkipBinary);
+  EXPECT_TRUE(list.Settings().SkipBinary);
   TIniStore written;
   list.SaveSettings(written, kSection);
   std::string ignored;
@@ -86,10 +86,10 @@ TEST_F(FileListSettingsTest, AStoredExpressionThatDoesNotCompileIsShownAndTheRes
   TFileListView list;
   list.LoadSettings(store, kSection);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(list.IncludeHidden);
+  EXPECT_TRUE(list.Settings().IncludeHidden);
   // Taken as plain text, as the filter does with an expression it cannot compile.
-  EXPECT_FALSE(list.RegexFilter.UseRegex);
-  EXPECT_TRUE(list.RegexFilter.Matches("a(unclosed"));
+  EXPECT_FALSE(list.Settings().RegexFilter.UseRegex);
+  EXPECT_TRUE(list.Settings().RegexFilter.Matches("a(unclosed"));
 }
 
 }  // namespace

@@ -34,14 +34,14 @@ TEST_P(RowFillTest, FillsExtensionCategoryAndSlots) {
   entry.Size = 1234;
   TMetadataResults results;
   const TFileItem item = MakeFileItem(c.path, entry, c.is_folder, TRowFillSettings{.Kinds = c.kinds}, results);
-  EXPECT_EQ(item.Ext, c.ext);
+  EXPECT_EQ(item.Ext(), c.ext);
   EXPECT_EQ(item.Category, c.category);
   EXPECT_EQ((std::array<int32_t, 8>{item.AudioSlot, item.VideoSlot, item.ImageSlot, item.Cat57Slot, item.TextStatsSlot,
                                     item.PairSlot, item.FolderInfoSlot, item.FolderStatsSlot}),
             c.slots);
   EXPECT_EQ(item.FilePropsSlot, N);
   EXPECT_EQ(item.IsFolder, c.is_folder);
-  EXPECT_EQ(item.FullPath, c.path);
+  EXPECT_EQ(item.FullPath(), c.path);
   // Every record made holds the path it is about.
   for (const auto* records : {&results.Audio, &results.Video, &results.Image, &results.Cat57, &results.Pair,
                               &results.FolderInfo})
@@ -80,7 +80,7 @@ TEST(RowFill, TakesNameSizeAndTimesFromTheEntry) {
   TMetadataResults results;
   const std::string path = "/home/u/\xC3\xA9t\xC3\xA9/.notes.txt";
   TFileItem item = MakeFileItem(path, entry, false, {}, results);
-  EXPECT_EQ(item.Name, ".notes.txt");
+  EXPECT_EQ(item.Name(), ".notes.txt");
   EXPECT_EQ(item.PathLength, 22);
   EXPECT_EQ(item.Depth, 3);
   EXPECT_EQ(item.Size, 77);
@@ -98,8 +98,8 @@ TEST(RowFill, TakesNameSizeAndTimesFromTheEntry) {
   EXPECT_EQ(item.Created, 44000.25);
   EXPECT_EQ(item.Accessed, 45001.5);
   EXPECT_EQ(item.Written, 45000.5);
-  EXPECT_EQ(item.ExtraTexts.size(), 2u);
-  EXPECT_EQ(item.ExtraValues, (std::vector<int64_t>{0}));
+  EXPECT_EQ(item.ExtraTexts().size(), 2u);
+  EXPECT_EQ(item.ExtraValues(), (std::vector<int64_t>{0}));
   EXPECT_EQ(item.TextStatsSlot, 1);
   EXPECT_EQ(results.TextStats[1].Path, path);
 }

@@ -37,7 +37,7 @@ class FileListAddingTest : public testing::Test, private TBaseLanguageLoaded {
   // The rows' paths below the tree's root.
   Paths Rows() const {
     Paths rows;
-    for (const TFileItem& row : view.FileItems) rows.push_back(row.FullPath.substr(tree.Root().size()));
+    for (const TFileItem& row : view.List().Items()) rows.push_back(row.FullPath().substr(tree.Root().size()));
     return rows;
   }
   Paths InTree(const Paths& entries) const {
@@ -47,11 +47,11 @@ class FileListAddingTest : public testing::Test, private TBaseLanguageLoaded {
   }
   // Slows every row down by a millisecond and calls `at_row` once the list has that many.
   void SlowRows(int32_t row_count, std::function<void()> at_row) {
-    view.RowFill.ExtraTextCount = 1;
+    view.Settings().RowFill.ExtraTextCount = 1;
     view.OnFillExtra = [row_count, at_row](TFileListView* sender, int32_t index, const std::string&, TFileItem&) {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
       if (index + 1 == row_count) at_row();
-      EXPECT_TRUE(sender->Scanning);
+      EXPECT_TRUE(sender->Scanning());
     };
   }
   // Clicks the scan window's Cancel as soon as events are handled again.
@@ -62,7 +62,7 @@ class FileListAddingTest : public testing::Test, private TBaseLanguageLoaded {
     });
   }
   void ExpectIdleAfterScan() const {
-    EXPECT_FALSE(view.Scanning);
+    EXPECT_FALSE(view.Scanning());
     EXPECT_EQ(view.model()->rowCount(), view.GetCount());  // the update ended
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(view.findChildren<TScanProgressWindow*>().empty());
@@ -83,9 +83,9 @@ struct AddCase {
 };
 
 void NoSettings(TFileListView&) {}
-void FilterAdded(TFileListView& view) { view.FilterAddedFiles = true; }
-void OnlyTxt(TFileListView& view) { view.NameFilter.SetSelectedText("txt"); }
-void NoDuplicates(TFileListView& view) { view.AllowDuplicates = false; }
+void FilterAdded(TFileListView& view) { view.Settings().FilterAddedFiles = true; }
+void OnlyTxt(TFileListView& view) { view.Settings().NameFilter.SetSelectedText("txt"); }
+void NoDuplicates(TFileListView& view) { view.Settings().AllowDuplicates = false; }
 
 TEST_F(FileListAddingTest, SettingsAndPathsGiveRowsAndCounters) {
   WriteBytes(tree.Path("bin.dat"), std::string("ab\0cd", 5));
@@ -98,12 +98,12 @@ TEST_F(FileListAddingTest, SettingsAndPathsGiveRowsAndCounters) {
       {"folder scanned for the selected extension", OnlyTxt, {"folder"}, {"folder/x.txt"}},
       {"hidden file added directly", NoSettings, {".hidden.txt"}, {".hidden.txt"}},
       {"hidden file filtered", FilterAdded, {".hidden.txt"}, {}},
-      {"binary file without the added-files filter", [](TFileListView& v) { v.SkipBinary = true; }, {"bin.dat"},
+      {"binary file without the added-files filter", [](TFileListView& v) { v.Settings().SkipBinary = true; }, {"bin.dat"},
        {"bin.dat"}},
       {"binary file filtered",
        [](TFileListView& v) {
-         v.SkipBinary = true;
-         v.FilterAddedFiles = true;
+         v.Settings().SkipBinary = true;
+         v.Settings().FilterAddedFiles = true;
        },
        {"bin.dat"},
        {}},
@@ -126,7 +126,7 @@ TEST_F(FileListAddingTest, SettingsAndPathsGiveRowsAndCounters) {
       {"missing", NoSettings, {"gone.txt"}, {}},
       {"expression refuses, filtered",
        [](TFileListView& v) {
-         v.RegexFilter.SetExpression("x", true, true);
+         v.Settings().RegexFilter.SetExpression("x", true, true);
          FilterAdded(v);
        },
        {"a.txt"},
@@ -134,9 +134,9 @@ TEST_F(FileListAddingTest, SettingsAndPathsGiveRowsAndCounters) {
        0,
        0,
        1},
-      {"expression without the added-files filter", [](TFileListView& v) { v.RegexFilter.SetExpression("x", true, true); },
+      {"expression without the added-files filter", [](TFileListView& v) { v.Settings().RegexFilter.SetExpression("x", true, true); },
        {"a.txt"}, {"a.txt"}},
-      {"files not accepted", [](TFileListView& v) { v.AcceptFiles = false; }, {"a.txt", "folder"}, {}},
+      {"files not accepted", [](TFileListView& v) { v.Settings().AcceptFiles = false; }, {"a.txt", "folder"}, {}},
   };
   for (const AddCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -145,16 +145,16 @@ TEST_F(FileListAddingTest, SettingsAndPathsGiveRowsAndCounters) {
     c.settings(list);
     list.AddFiles(InTree(c.paths), true);
     Paths rows;
-    for (const TFileItem& row : list.FileItems) rows.push_back(row.FullPath.substr(tree.Root().size()));
+    for (const TFileItem& row : list.List().Items()) rows.push_back(row.FullPath().substr(tree.Root().size()));
     EXPECT_EQ(rows, c.rows);
-    EXPECT_EQ(list.SkippedDuplicates, c.duplicates);
-    EXPECT_EQ(list.SkippedByName, c.by_name);
-    EXPECT_EQ(list.SkippedByRegex, c.by_regex);
+    EXPECT_EQ(list.List().SkippedDuplicates, c.duplicates);
+    EXPECT_EQ(list.List().SkippedByName, c.by_name);
+    EXPECT_EQ(list.List().SkippedByRegex, c.by_regex);
     TIntegerArray all_rows;
     for (int32_t i = 0; i < list.GetCount(); ++i) all_rows.push_back(i);
     // One metadata start for the batch, also when nothing was added.
     EXPECT_EQ(added.calls, std::vector<TIntegerArray>{all_rows});
-    EXPECT_TRUE(list.NewIndices.empty());
+    EXPECT_TRUE(list.List().NewIndices().empty());
     EXPECT_EQ(list.model()->rowCount(), list.GetCount());
   }
 }
@@ -163,7 +163,7 @@ TEST_F(FileListAddingTest, AddFileStartsTheMetadataOnlyWhenAsked) {
   AddedLog added(view);
   view.AddFile(tree.Path("a.txt"), false);
   EXPECT_TRUE(added.calls.empty());
-  EXPECT_EQ(view.NewIndices, (TIntegerArray{0}));
+  EXPECT_EQ(view.List().NewIndices(), (TIntegerArray{0}));
   view.AddFile(tree.Path("gone.txt"), true);
   EXPECT_EQ(added.calls, (std::vector<TIntegerArray>{{0}}));
   view.AddFile("", false);  // names nothing, not the working folder
@@ -181,7 +181,7 @@ TEST_F(FileListAddingTest, PathsAreMadeAbsoluteKeepingDotDot) {
   view.AddFiles({"x.txt/", ".//y.log", "../a.txt", tree.Root() + "/folder/./x.txt"}, false);
   ASSERT_EQ(chdir(here.c_str()), 0);
   EXPECT_EQ(Rows(), (Paths{"folder/x.txt", "folder/y.log", "folder/../a.txt", "folder/x.txt"}));
-  EXPECT_EQ(view.FileItems[2].Name, "a.txt");
+  EXPECT_EQ(view.List().Items()[2].Name(), "a.txt");
 }
 
 TEST_F(FileListAddingTest, FilesAndFoldersInTheirOrderAndFromADialog) {
@@ -193,38 +193,38 @@ TEST_F(FileListAddingTest, FilesAndFoldersInTheirOrderAndFromADialog) {
 
 TEST_F(FileListAddingTest, AFolderRowCarriesItsStatistics) {
   FolderTree three{"one", "sub/", "sub/two", "sub/three"};
-  view.AcceptFolders = true;
-  view.ScanFolders = false;
+  view.Settings().AcceptFolders = true;
+  view.Settings().ScanFolders = false;
   view.AddFile(three.Root(), true);
   ASSERT_EQ(view.GetCount(), 1);
-  const TFileItem& row = view.FileItems[0];
+  const TFileItem& row = view.List().Items()[0];
   EXPECT_TRUE(row.IsFolder);
-  EXPECT_EQ(row.FullPath + "/", three.Root());  // no trailing "/"
+  EXPECT_EQ(row.FullPath() + "/", three.Root());  // no trailing "/"
   EXPECT_EQ(row.Category, ctFolder);
-  EXPECT_EQ(row.Ext, kFolderMarkerText);
+  EXPECT_EQ(row.Ext(), kFolderMarkerText);
   ASSERT_EQ(row.FolderStatsSlot, 0);
-  const TFolderStatistics& statistics = view.Results.FolderStats[0];
+  const TFolderStatistics& statistics = view.List().Results.FolderStats[0];
   EXPECT_EQ(statistics.TotalFiles, 3);
   EXPECT_EQ(statistics.DirectFiles, 1);
   EXPECT_EQ(statistics.DirectFolders, 1);
   EXPECT_EQ(statistics.Depth, 1);
   EXPECT_EQ(row.Size, 3 + 7 + 9);  // each file holds its own name
 
-  view.RowFill.Kinds.FolderStats = false;
+  view.Settings().RowFill.Kinds.FolderStats = false;
   view.AddFile(three.Path("sub"), false);
-  EXPECT_EQ(view.FileItems[1].FolderStatsSlot, kRecordPending);
-  EXPECT_EQ(view.FileItems[1].Size, 0);
+  EXPECT_EQ(view.List().Items()[1].FolderStatsSlot, kRecordPending);
+  EXPECT_EQ(view.List().Items()[1].Size, 0);
 }
 
 TEST_F(FileListAddingTest, ScannedFolderRowsAndFilesComeInTheirWalksOrder) {
-  view.AcceptFolders = true;
+  view.Settings().AcceptFolders = true;
   view.AddFolder(tree.Root());
   EXPECT_EQ(Rows(), (Paths{"Case.txt", "a.txt", "c.csv", "case.txt", "folder", "folder/x.txt", "folder/y.log"}));
-  EXPECT_TRUE(view.FileItems[4].IsFolder);
-  EXPECT_EQ(view.FileItems[4].FolderStatsSlot, 0);
+  EXPECT_TRUE(view.List().Items()[4].IsFolder);
+  EXPECT_EQ(view.List().Items()[4].FolderStatsSlot, 0);
   view.Clear();
-  view.ScanRecursive = false;
-  view.AcceptFiles = false;
+  view.Settings().ScanRecursive = false;
+  view.Settings().AcceptFiles = false;
   view.AddFolder(tree.Root());
   EXPECT_EQ(Rows(), (Paths{"folder"}));
 }
@@ -232,41 +232,41 @@ TEST_F(FileListAddingTest, ScannedFolderRowsAndFilesComeInTheirWalksOrder) {
 TEST_F(FileListAddingTest, TheFilterGrowsAtItsThresholdAndEarlierPathsStayDuplicates) {
   TFileEntry entry;
   entry.Kind = TFileEntryKind::File;
-  for (int i = 0; i < kFirstDuplicateThreshold; ++i) view.AppendRow("/d/f" + std::to_string(i), entry, false);
-  EXPECT_EQ(view.DuplicateFilter.BitCount(), kFirstDuplicateFilterBits);
-  view.AppendRow("/d/f3500", entry, false);
-  EXPECT_EQ(view.DuplicateFilter.BitCount(), 64937);
-  EXPECT_EQ(view.DuplicateThreshold, 56495);
-  EXPECT_EQ(view.DuplicateFilter.AddedCount(), 3501);
+  for (int i = 0; i < kFirstDuplicateThreshold; ++i) view.Model().AppendRow("/d/f" + std::to_string(i), entry, false);
+  EXPECT_EQ(view.List().DuplicateFilter().BitCount(), kFirstDuplicateFilterBits);
+  view.Model().AppendRow("/d/f3500", entry, false);
+  EXPECT_EQ(view.List().DuplicateFilter().BitCount(), 64937);
+  EXPECT_EQ(view.List().DuplicateThreshold(), 56495);
+  EXPECT_EQ(view.List().DuplicateFilter().AddedCount(), 3501);
   for (int i = 0; i <= kFirstDuplicateThreshold; ++i) ASSERT_TRUE(view.IsDuplicate("/d/f" + std::to_string(i))) << i;
   EXPECT_FALSE(view.IsDuplicate("/d/f3501"));
   EXPECT_FALSE(view.IsDuplicate("/D/f1"));
 }
 
 TEST_F(FileListAddingTest, TheExactSetFollowsAppendsRemovalsAndClearing) {
-  view.AllowDuplicates = false;
+  view.Settings().AllowDuplicates = false;
   const Paths paths = InTree({"a.txt", "c.csv"});
   view.AddFiles(paths, false);
   EXPECT_TRUE(view.IsDuplicate(paths[0]));
-  view.FileItems.erase(view.FileItems.begin());
+  view.Model().RemoveRows(0, 1);
   view.AfterRemove();
   EXPECT_FALSE(view.IsDuplicate(paths[0]));
   EXPECT_TRUE(view.IsDuplicate(paths[1]));
   view.AddFiles(paths, false);
   EXPECT_EQ(Rows(), (Paths{"c.csv", "a.txt"}));
-  EXPECT_EQ(view.SkippedDuplicates, 1);
+  EXPECT_EQ(view.List().SkippedDuplicates, 1);
   view.Clear();
   view.AddFiles(paths, false);
   EXPECT_EQ(view.GetCount(), 2);
-  EXPECT_EQ(view.SkippedDuplicates, 1);
+  EXPECT_EQ(view.List().SkippedDuplicates, 1);
 }
 
 TEST_F(FileListAddingTest, DuplicatesAllowedFirstAreStillFoundWhenRefusedLater) {
   view.AddFiles(InTree({"a.txt", "a.txt"}), false);
-  view.AllowDuplicates = false;
+  view.Settings().AllowDuplicates = false;
   view.AddFile(tree.Path("a.txt"), false);
   EXPECT_EQ(view.GetCount(), 2);
-  EXPECT_EQ(view.SkippedDuplicates, 1);
+  EXPECT_EQ(view.List().SkippedDuplicates, 1);
 }
 
 TEST_F(FileListAddingTest, AScanNeverImportsAListFile) {
@@ -281,19 +281,19 @@ TEST_F(FileListAddingTest, LinkedFoldersAndSpecialFilesGiveNoRows) {
   tree.Link("..", "folder/loop");
   tree.Link(outside.Root(), "folder/out");
   tree.Fifo("folder/pipe");
-  view.AcceptFolders = true;
+  view.Settings().AcceptFolders = true;
   view.AddFile(tree.Path("folder"), true);
   EXPECT_EQ(Rows(), (Paths{"folder", "folder/x.txt", "folder/y.log"}));
-  EXPECT_EQ(view.Results.FolderStats[0].TotalFiles, 2);
+  EXPECT_EQ(view.List().Results.FolderStats[0].TotalFiles, 2);
 }
 
 TEST_F(FileListAddingTest, ANameThatIsNotUtf8KeepsItsBytesFromTheScan) {
   const std::string name = "folder/caf\xE9 \xFF.txt";
   tree.Add({name});
-  view.NameFilter.SetSelectedText("txt");
+  view.Settings().NameFilter.SetSelectedText("txt");
   view.AddFolder(tree.Path("folder"));
   EXPECT_EQ(Rows(), (Paths{name, "folder/x.txt"}));
-  EXPECT_EQ(view.FileItems[0].Size, static_cast<int64_t>(name.size()));
+  EXPECT_EQ(view.List().Items()[0].Size, static_cast<int64_t>(name.size()));
 }
 
 TEST_F(FileListAddingTest, TheScanWindowShowsTheWalkAndIsGoneAfterIt) {
@@ -315,8 +315,8 @@ TEST_F(FileListAddingTest, TheScanWindowShowsTheWalkAndIsGoneAfterIt) {
     seen.push_back(s);
   });
   view.AddFolder(tree.Path("folder"));
-  view.AcceptFolders = true;
-  view.FileItems.clear();
+  view.Settings().AcceptFolders = true;
+  view.Model().RemoveRows(0, view.GetCount());
   view.AddFolder(tree.Root());
   ASSERT_EQ(seen.size(), 2u);
   EXPECT_EQ(seen[0].title, UIStrings[432]);
@@ -328,7 +328,7 @@ TEST_F(FileListAddingTest, TheScanWindowShowsTheWalkAndIsGoneAfterIt) {
   EXPECT_EQ(seen[0].modality, Qt::ApplicationModal);
   ExpectIdleAfterScan();
 
-  view.ShowScanProgress = false;
+  view.Settings().ShowScanProgress = false;
   SlowRows(1, [] { EXPECT_EQ(QApplication::activeModalWidget(), nullptr); });
   view.AddFolder(tree.Path("folder"));
 }
@@ -346,7 +346,7 @@ TEST_F(FileListAddingTest, CancelEndsTheScanAndKeepsItsRows) {
 }
 
 TEST_F(FileListAddingTest, StopScanEndsTheWalkWithoutTheWindow) {
-  view.ShowScanProgress = false;
+  view.Settings().ShowScanProgress = false;
   SlowRows(2, [this] { view.StopScan(); });
   view.AddFolder(tree.Root());
   EXPECT_EQ(view.GetCount(), 2);
@@ -387,7 +387,7 @@ class ScanErrorTest : public FileListAddingTest {
 
 TEST_F(ScanErrorTest, AnExpressionOverTheLimitsEndsTheScanWithItsMessage) {
   tree.Add({"z/", "z/" + std::string(40, 'a') + "!.txt", "z/zz.txt"});
-  view.RegexFilter.SetExpression("(a+)+", true, true);
+  view.Settings().RegexFilter.SetExpression("(a+)+", true, true);
   AddedLog added(view);
   view.AddFolder(tree.Root());
   EXPECT_EQ(Rows(), (Paths{"a.txt"}));  // found before the name the engine gives up on
@@ -398,13 +398,13 @@ TEST_F(ScanErrorTest, AnExpressionOverTheLimitsEndsTheScanWithItsMessage) {
 }
 
 TEST_F(ScanErrorTest, AnExpressionWrittenDirectlyThatDoesNotCompileAddsNothing) {
-  view.RegexFilter.Expression = "([a";
-  view.RegexFilter.UseRegex = true;
+  view.Settings().RegexFilter.Expression = "([a";
+  view.Settings().RegexFilter.UseRegex = true;
   view.AddFolder(tree.Root());
   EXPECT_EQ(view.GetCount(), 0);
   EXPECT_EQ(messages.size(), 1u);
   ExpectIdleAfterScan();
-  view.RegexFilter.SetExpression("", false, true);
+  view.Settings().RegexFilter.SetExpression("", false, true);
   view.AddFolder(tree.Path("folder"));
   EXPECT_EQ(view.GetCount(), 2);
 }

@@ -1,0 +1,93 @@
+#pragma once
+// The file list's rows and what is known of them: adding with its tests and refusal
+// counters, the duplicate test, statuses, removal, the metadata records the rows point
+// into, and the mapping from shown rows to items that sorting and filtering will use.
+// Plain data: the window changes it only through its model, which announces each change.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "filelist/rows/file_item.h"
+#include "filelist/rows/file_list_settings.h"
+#include "filelist/rows/file_metadata.h"
+#include "filelist/scan/file_entry.h"
+#include "text/containers/bit_hash_filter.h"
+#include "text/text_types.h"
+
+// The duplicate filter's first size and what it holds before it grows: key count over bit
+// count stays below this.
+inline constexpr int32_t kFirstDuplicateFilterBits = 4027;
+inline constexpr int32_t kFirstDuplicateThreshold = 3500;
+inline constexpr double kDuplicateLoadFactor = 0.87;
+
+class TFileList {
+ public:
+  TFileListSettings Settings;
+  TMetadataResults Results;
+  int32_t SkippedByName = 0;
+  int32_t SkippedByRegex = 0;
+  int32_t SkippedDuplicates = 0;
+  // Fills a new row's extra texts and values when the list has extra columns.
+  std::function<void(int32_t index, const std::string& path, TFileItem& item)> FillExtra;
+
+  int32_t GetCount() const { return static_cast<int32_t>(items_.size()); }
+  bool IsValidIndex(int32_t index) const { return index >= 0 && index < GetCount(); }
+  const std::vector<TFileItem>& Items() const { return items_; }
+  const TFileItem& Item(int32_t index) const { return items_[static_cast<size_t>(index)]; }
+  // Empty outside the rows.
+  std::string GetFileName(int32_t index) const;
+
+  // The rows a view shows and the item each one stands for: every item in its order while
+  // nothing sorts or filters.
+  int32_t RowCount() const { return GetCount(); }
+  int32_t ItemIndex(int32_t row) const { return row; }
+
+  // The tests every new row passes, in order (duplicates, the expression, hidden and binary
+  // files, extensions), then the row; true when it was added. A scan has tested hidden and
+  // binary files itself.
+  bool AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder, bool scanning);
+  // Appends the row for `path` (a folder row with its statistics when they are asked for),
+  // notes the path for the duplicate test and returns the row's index.
+  int32_t AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder);
+  // Whether a row has exactly this full path (bytes, letter case counts).
+  bool IsDuplicate(const std::string& path) const;
+  const TBitHashFilter& DuplicateFilter() const { return duplicate_filter_; }
+  int32_t DuplicateThreshold() const { return duplicate_threshold_; }
+  int32_t GetSkippedCount() const;
+  void ResetSkippedCounts();
+  // The rows added since the last call.
+  TIntegerArray TakeNewIndices();
+  const TIntegerArray& NewIndices() const { return new_indices_; }
+
+  bool SetItemStatus(int32_t index, TJobStatus status);
+  // Measures the row's file again into its text-statistics record; false without one.
+  bool RefreshTextStats(int32_t index);
+  bool RefreshFileSize(int32_t index);
+
+  // Removes `count` rows from `first`; their paths are kept for TakeRemovedPaths when asked.
+  void RemoveRows(int32_t first, int32_t count);
+  // After every removal: an emptied list forgets its duplicate keys and metadata records.
+  // The paths kept since the last removal come back once.
+  TStringArray AfterRemove();
+  // No rows, no records.
+  void Clear();
+
+ private:
+  void NoteRowPath(const std::string& path);
+  void GrowDuplicateFilter();
+  // After rows went: the exact set is built again when it is next asked.
+  void ForgetRowPaths();
+
+  std::vector<TFileItem> items_;
+  TIntegerArray new_indices_;
+  TStringArray removed_paths_;
+  TBitHashFilter duplicate_filter_{kFirstDuplicateFilterBits};
+  int32_t duplicate_threshold_ = kFirstDuplicateThreshold;
+  // The rows' full paths, which confirm the duplicate filter's possible hits. Built when a
+  // duplicate is first asked about, then kept in step with every row appended, so that a
+  // list that allows duplicates never keeps this second copy of its paths.
+  mutable std::unordered_set<std::string> row_paths_;
+  mutable bool row_paths_ready_ = false;
+};
