@@ -45,13 +45,10 @@ struct TFileItem {
   void SizeExtras(int32_t texts, int32_t values);
 
   int32_t State = 0;  // the owner's value, 0 when the row is made
-  std::string SortText;
   int32_t PathLength = 0;  // UTF-8 characters of the full path
   int32_t Depth = 0;       // path delimiters in the full path minus one, at least 0
   int64_t Size = 0;
-  int64_t SortNumber = 0;
   TDateTime Modified = 0;
-  double SortFloat = 0;
   int32_t IconIndex = 0;
   int32_t FolderStatsSlot = kNoRecord;  // kRecordPending for folders without statistics
   int32_t FolderInfoSlot = kNoRecord;
@@ -67,7 +64,6 @@ struct TFileItem {
   TDateTime Accessed = 0;
   TDateTime Written = 0;
   TJobStatus Status = 0;  // 0 until the row is converted
-  int32_t SortIndex = 0;
   bool Hidden = false;
   bool ReadOnly = false;
   bool IsFolder = false;

@@ -3,20 +3,20 @@
 namespace {
 
 template <class Record>
-int32_t Append(std::vector<Record>& records, const std::string& path) {
-  records.push_back(Record{.Path = path});
+int32_t Append(std::vector<Record>& records) {
+  records.push_back(Record{});
   return static_cast<int32_t>(records.size() - 1);
 }
 
 }  // namespace
 
-int32_t TMetadataResults::AddAudioRecord(const std::string& path) { return Append(Audio, path); }
-int32_t TMetadataResults::AddVideoRecord(const std::string& path) { return Append(Video, path); }
-int32_t TMetadataResults::AddImageRecord(const std::string& path) { return Append(Image, path); }
-int32_t TMetadataResults::AddCat57Record(const std::string& path) { return Append(Cat57, path); }
-int32_t TMetadataResults::AddPairRecord(const std::string& path) { return Append(Pair, path); }
-int32_t TMetadataResults::AddFolderInfoRecord(const std::string& path) { return Append(FolderInfo, path); }
-int32_t TMetadataResults::AddTextStatsRecord(const std::string& path) { return Append(TextStats, path); }
+int32_t TMetadataResults::AddAudioRecord() { return Append(Audio); }
+int32_t TMetadataResults::AddVideoRecord() { return Append(Video); }
+int32_t TMetadataResults::AddImageRecord() { return Append(Image); }
+int32_t TMetadataResults::AddCat57Record() { return Append(Cat57); }
+int32_t TMetadataResults::AddPairRecord() { return Append(Pair); }
+int32_t TMetadataResults::AddFolderInfoRecord() { return Append(FolderInfo); }
+int32_t TMetadataResults::AddTextStatsRecord() { return Append(TextStats); }
 
 int32_t TMetadataResults::AddFolderStats(const TFolderStatistics& statistics) {
   FolderStats.push_back(statistics);

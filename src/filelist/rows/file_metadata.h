@@ -1,7 +1,8 @@
 #pragma once
 // The file list's metadata: which kinds are gathered, and the result records the rows'
 // slots point into. Records are only appended while rows exist and emptied with the list.
-// The kinds' analyses are not built yet: their records hold the file they are about.
+// A record is found through its row, which holds the path: records keep no copy of it, so
+// that a million rows do not hold their paths four times.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -23,12 +24,10 @@ struct TMetadataKinds {
 };
 
 struct TMetadataRecord {
-  std::string Path;
   bool Done = false;
 };
 
 struct TTextStatsRecord {
-  std::string Path;
   bool Done = false;
   TCodePageId CodePage = cpAscii;
   TLineBreakKind LineBreak = lbNone;
@@ -48,14 +47,14 @@ struct TMetadataResults {
   std::vector<TTextStatsRecord> TextStats;
   std::vector<TFolderStatistics> FolderStats;  // one per folder row with statistics
 
-  // Each appends an empty record for the file and returns its index.
-  int32_t AddAudioRecord(const std::string& path);
-  int32_t AddVideoRecord(const std::string& path);
-  int32_t AddImageRecord(const std::string& path);
-  int32_t AddCat57Record(const std::string& path);
-  int32_t AddPairRecord(const std::string& path);
-  int32_t AddFolderInfoRecord(const std::string& path);
-  int32_t AddTextStatsRecord(const std::string& path);
+  // Each appends an empty record and returns its index.
+  int32_t AddAudioRecord();
+  int32_t AddVideoRecord();
+  int32_t AddImageRecord();
+  int32_t AddCat57Record();
+  int32_t AddPairRecord();
+  int32_t AddFolderInfoRecord();
+  int32_t AddTextStatsRecord();
   // Appends a folder row's statistics and returns their index.
   int32_t AddFolderStats(const TFolderStatistics& statistics);
 

@@ -7,41 +7,38 @@ namespace {
 
 // A kind that applies to the row gets its record at once when the kind is on, and waits
 // for it otherwise.
-int32_t CategorySlot(bool applies, bool kind_on, int32_t (TMetadataResults::*add)(const std::string&),
-                     TMetadataResults& results, const std::string& path) {
+int32_t CategorySlot(bool applies, bool kind_on, int32_t (TMetadataResults::*add)(),
+                     TMetadataResults& results) {
   if (!applies) return kNoRecord;
-  return kind_on ? (results.*add)(path) : kRecordPending;
+  return kind_on ? (results.*add)() : kRecordPending;
 }
 
 // Audio and video records are made only for the extensions their analysis reads.
 int32_t MediaSlot(bool applies, bool analysed, bool kind_on,
-                  int32_t (TMetadataResults::*add)(const std::string&), TMetadataResults& results,
-                  const std::string& path) {
+                  int32_t (TMetadataResults::*add)(), TMetadataResults& results) {
   if (!applies) return kNoRecord;
   if (!kind_on) return kRecordPending;
-  return analysed ? (results.*add)(path) : kNoRecord;
+  return analysed ? (results.*add)() : kNoRecord;
 }
 
 // The kinds that are not bound to a category keep a record ready while their worker is off.
-int32_t WaitingSlot(bool kind_on, int32_t (TMetadataResults::*add)(const std::string&), TMetadataResults& results,
-                    const std::string& path) {
-  return kind_on ? kNoRecord : (results.*add)(path);
+int32_t WaitingSlot(bool kind_on, int32_t (TMetadataResults::*add)(), TMetadataResults& results) {
+  return kind_on ? kNoRecord : (results.*add)();
 }
 
 void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadataResults& results) {
-  const std::string& path = item.FullPath();
   const TFileCategory category = item.Category;
   const std::string ext = item.Ext();
   item.AudioSlot = MediaSlot(category == ctAudio, IsAnalysedAudioExtension(ext), kinds.Audio,
-                             &TMetadataResults::AddAudioRecord, results, path);
+                             &TMetadataResults::AddAudioRecord, results);
   item.VideoSlot = MediaSlot(category == ctVideo, IsAnalysedVideoExtension(ext), kinds.Video,
-                             &TMetadataResults::AddVideoRecord, results, path);
-  item.ImageSlot = CategorySlot(category == ctImage, kinds.Image, &TMetadataResults::AddImageRecord, results, path);
+                             &TMetadataResults::AddVideoRecord, results);
+  item.ImageSlot = CategorySlot(category == ctImage, kinds.Image, &TMetadataResults::AddImageRecord, results);
   item.Cat57Slot = CategorySlot(category == ctDocument || category == ctArchive, kinds.Cat57,
-                                &TMetadataResults::AddCat57Record, results, path);
-  item.TextStatsSlot = WaitingSlot(kinds.TextStats, &TMetadataResults::AddTextStatsRecord, results, path);
-  item.PairSlot = WaitingSlot(kinds.Pair, &TMetadataResults::AddPairRecord, results, path);
-  item.FolderInfoSlot = WaitingSlot(kinds.FolderInfo, &TMetadataResults::AddFolderInfoRecord, results, path);
+                                &TMetadataResults::AddCat57Record, results);
+  item.TextStatsSlot = WaitingSlot(kinds.TextStats, &TMetadataResults::AddTextStatsRecord, results);
+  item.PairSlot = WaitingSlot(kinds.Pair, &TMetadataResults::AddPairRecord, results);
+  item.FolderInfoSlot = WaitingSlot(kinds.FolderInfo, &TMetadataResults::AddFolderInfoRecord, results);
   item.FilePropsSlot = kNoRecord;
 }
 

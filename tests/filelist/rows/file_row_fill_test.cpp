@@ -42,10 +42,15 @@ TEST_P(RowFillTest, FillsExtensionCategoryAndSlots) {
   EXPECT_EQ(item.FilePropsSlot, N);
   EXPECT_EQ(item.IsFolder, c.is_folder);
   EXPECT_EQ(item.FullPath(), c.path);
-  // Every record made holds the path it is about.
-  for (const auto* records : {&results.Audio, &results.Video, &results.Image, &results.Cat57, &results.Pair,
-                              &results.FolderInfo})
-    for (const TMetadataRecord& record : *records) EXPECT_EQ(record.Path, c.path);
+  // Every record made is the one its slot points to, and no other is made.
+  const std::array<std::pair<int32_t, size_t>, 7> slots_and_records{{{item.AudioSlot, results.Audio.size()},
+                                                                     {item.VideoSlot, results.Video.size()},
+                                                                     {item.ImageSlot, results.Image.size()},
+                                                                     {item.Cat57Slot, results.Cat57.size()},
+                                                                     {item.TextStatsSlot, results.TextStats.size()},
+                                                                     {item.PairSlot, results.Pair.size()},
+                                                                     {item.FolderInfoSlot, results.FolderInfo.size()}}};
+  for (const auto& [slot, records] : slots_and_records) EXPECT_EQ(records, slot >= 0 ? 1u : 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,7 +106,7 @@ TEST(RowFill, TakesNameSizeAndTimesFromTheEntry) {
   EXPECT_EQ(item.ExtraTexts().size(), 2u);
   EXPECT_EQ(item.ExtraValues(), (std::vector<int64_t>{0}));
   EXPECT_EQ(item.TextStatsSlot, 1);
-  EXPECT_EQ(results.TextStats[1].Path, path);
+  EXPECT_EQ(results.TextStats.size(), 2u);
 }
 
 }  // namespace

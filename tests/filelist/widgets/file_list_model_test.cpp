@@ -1,0 +1,119 @@
+#include "filelist/widgets/file_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "filelist/file_entries.h"
+#include "support/base_language.h"
+
+namespace {
+
+// How many of each signal one change sends.
+struct SignalCounts {
+  int inserted = 0;
+  int removed = 0;
+  int changed = 0;
+  int reset = 0;
+  int count_changed = 0;
+  bool operator==(const SignalCounts&) const = default;
+};
+
+void PrintTo(const SignalCounts& c, std::ostream* out) {
+  *out << "{inserted " << c.inserted << ", removed " << c.removed << ", changed " << c.changed << ", reset "
+       << c.reset << ", count " << c.count_changed << "}";
+}
+
+struct ChangeCase {
+  const char* name;
+  std::function<void(TFileListModel&)> change;
+  SignalCounts expected;
+  int rows_after;
+};
+
+class FileListModelTest : public testing::Test, private TBaseLanguageLoaded {
+ protected:
+  FileListModelTest() : tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal) {
+    for (const char* path : {"/d/a.txt", "/d/b.txt", "/d/c.txt"}) model.AppendRow(path, FileEntryOfSize(1), false);
+  }
+
+  TFileListModel model;
+  QAbstractItemModelTester tester;
+};
+
+TEST_F(FileListModelTest, EachChangeIsAnnouncedAsItHappens) {
+  const std::vector<ChangeCase> cases{
+      {"one row appended", [](TFileListModel& m) { m.AppendRow("/d/new.txt", FileEntryOfSize(1), false); },
+       {.inserted = 1, .count_changed = 1}, 4},
+      {"rows appended in an update, at its end",
+       [](TFileListModel& m) {
+         const TFileListModelUpdate update(m);
+         for (int i = 0; i < 5; ++i) m.AppendRow("/d/n" + std::to_string(i), FileEntryOfSize(1), false);
+         EXPECT_EQ(m.rowCount(), 3);
+       },
+       {.inserted = 1, .count_changed = 1}, 8},
+      {"a refused row", [](TFileListModel& m) {
+         m.Settings().AllowDuplicates = false;
+         m.AddRowIfPassing("/d/a.txt", FileEntryOfSize(1), false, false);
+       }, {}, 3},
+      {"a status", [](TFileListModel& m) { m.SetItemStatus(1, jsWritten); }, {.changed = 1}, 3},
+      {"a status outside the rows", [](TFileListModel& m) { m.SetItemStatus(7, jsWritten); }, {}, 3},
+      {"a row measured again", [](TFileListModel& m) { m.RefreshRow(0); }, {.changed = 1}, 3},
+      {"rows removed", [](TFileListModel& m) { m.RemoveRows(1, 2); }, {.removed = 1, .count_changed = 1}, 1},
+      {"rows outside removed", [](TFileListModel& m) { m.RemoveRows(2, 5); }, {}, 3},
+      {"cleared", [](TFileListModel& m) { m.Clear(); }, {.reset = 1, .count_changed = 1}, 0},
+  };
+  for (const ChangeCase& c : cases) {
+    model.Clear();
+    model.AddColumn(fcName, true, 50);
+    model.AddColumn(fcStatus, true, 50);
+    for (const char* path : {"/d/a.txt", "/d/b.txt", "/d/c.txt"}) model.AppendRow(path, FileEntryOfSize(1), false);
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy count_changed(&model, &TFileListModel::countChanged);
+    c.change(model);
+    const SignalCounts seen{static_cast<int>(inserted.count()), static_cast<int>(removed.count()),
+                            static_cast<int>(changed.count()), static_cast<int>(reset.count()),
+                            static_cast<int>(count_changed.count())};
+    EXPECT_EQ(seen, c.expected) << c.name;
+    EXPECT_EQ(model.rowCount(), c.rows_after) << c.name;
+    EXPECT_EQ(model.List().GetCount(), c.rows_after) << c.name;
+    model.Settings().AllowDuplicates = true;
+  }
+}
+
+TEST_F(FileListModelTest, AStatusChangeNamesItsRowAndTheCellShowsIt) {
+  model.Clear();
+  model.AddColumn(fcName, true, 50);
+  model.AddColumn(fcStatus, true, 50);
+  model.AppendRow("/d/a.txt", FileEntryOfSize(1), false);
+  model.AppendRow("/d/b.txt", FileEntryOfSize(1), false);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  model.SetItemStatus(1, jsOverwriteRefused);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex(), model.index(1, 0));
+  EXPECT_EQ(changed[0][1].toModelIndex(), model.index(1, 1));
+  EXPECT_EQ(model.data(model.index(1, 1), Qt::DisplayRole).toString().toStdString(),
+            model.Display().GetStatusText(jsOverwriteRefused));
+}
+
+TEST_F(FileListModelTest, ColumnsAddedOneByOneAreInsertedAtTheRight) {
+  model.Clear();
+  QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+  EXPECT_EQ(model.AddColumn(fcName, true, 50), 0);
+  EXPECT_EQ(model.AddColumn(fcSize, false, 50), -1);
+  EXPECT_EQ(model.AddColumn(fcStatus, true, 50), 1);
+  ASSERT_EQ(inserted.count(), 2);
+  EXPECT_EQ(inserted[1][1].toInt(), 1);
+  EXPECT_EQ(model.columnCount(), 2);
+}
+
+}  // namespace
