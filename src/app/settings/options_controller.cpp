@@ -2,7 +2,6 @@
 
 #include "app/startup/application.h"
 #include "controls/options_panel/options_panel.h"
-#include "controls/widgets/split_panel.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
 #include "lang/ui_strings.h"
@@ -20,8 +19,7 @@ TOptionsController::TOptionsController() : Report(ShowInErrorDisplay) { SetSetti
 
 int32_t TOptionsController::RegisterControl(QWidget* control, TPersistedControlType type, std::string_view section,
                                             std::string_view key) {
-  PersistedControls.push_back(
-      {.Control = control, .Section = std::string(section), .Key = std::string(key), .ControlType = type});
+  PersistedControls.push_back(MakePersistedControl(control, type, section, key));
   return static_cast<int32_t>(PersistedControls.size()) - 1;
 }
 
@@ -61,30 +59,17 @@ void TOptionsController::ApplyLanguage(int32_t language_id) {
 }
 
 void TOptionsController::ApplyLanguageToControls(int32_t language_id) {
-  for (const TPersistedControl& entry : PersistedControls) {
-    if (auto* panel = PersistedControlAs<TOptionsPanel>(entry, pcOptionsPanel)) panel->ApplyLanguage(language_id);
-    if (auto* list = PersistedControlAs<TFileListView>(entry, pcFileList)) list->ApplyLanguage();
-    if (auto* output = PersistedControlAs<TLocalizedOutputPanel>(entry, pcOutputPanel)) output->ApplyLanguage(language_id);
-  }
+  for (const auto& control : PersistedControls) control->ApplyLanguage(language_id);
 }
 
 void TOptionsController::BuildPanelRows() {
-  for (const TPersistedControl& entry : PersistedControls)
-    if (auto* panel = PersistedControlAs<TOptionsPanel>(entry, pcOptionsPanel)) panel->CreateRowControls();
+  for (const auto& control : PersistedControls) control->BuildRows();
 }
 
 void TOptionsController::SaveControlLayout(TIniStore& store) const {
-  for (const TPersistedControl& entry : PersistedControls) {
-    const auto* split = PersistedControlAs<TSplitPanel>(entry, pcSplitPanel);
-    if (split != nullptr && split->GetSplitPercent() > 0) store.WriteInteger(entry.Section, entry.Key, split->GetSplitPercent());
-  }
+  for (const auto& control : PersistedControls) control->SaveLayout(store);
 }
 
 void TOptionsController::LoadControlLayout(const TIniStore& store) {
-  for (const TPersistedControl& entry : PersistedControls) {
-    auto* split = PersistedControlAs<TSplitPanel>(entry, pcSplitPanel);
-    if (split == nullptr) continue;
-    const int32_t percent = store.ReadInteger(entry.Section, entry.Key, -1);
-    if (percent != -1) split->SetSplitPercent(percent);
-  }
+  for (const auto& control : PersistedControls) control->LoadLayout(store);
 }

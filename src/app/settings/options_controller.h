@@ -2,42 +2,22 @@
 // The one place that knows every setting of the program: the controls of the main window
 // whose state goes into the settings file, the controller's own storage flags, and the
 // settings file itself (where it lives, saving, loading, the load at start).
-#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/settings/persisted_controls.h"
 #include "text/settings/ini_store.h"
 #include "text/text_types.h"
 
 class TFileListView;
 class TLocalizedOutputPanel;
 class TOptionsPanel;
-
-// What the controller calls on a persisted control, by its type.
-enum TPersistedControlType : int32_t {
-  pcOptionsPanel = 0,
-  pcFileList = 1,
-  pcOutputPanel = 2,
-  pcSplitPanel = 7,
-};
-
-struct TPersistedControl {
-  QPointer<QWidget> Control;
-  std::string Section;  // the file list's, the output panel's and a split panel's
-  std::string Key;      // a split panel's
-  TPersistedControlType ControlType = pcOptionsPanel;
-};
-
-// The control when the entry is of that type and its control of that class; none otherwise.
-template <typename TControl>
-TControl* PersistedControlAs(const TPersistedControl& entry, TPersistedControlType type) {
-  return entry.ControlType == type ? dynamic_cast<TControl*>(entry.Control.data()) : nullptr;
-}
 
 // Where SaveSettings writes: a file name in the program folder, one in the per-user
 // folder, or a full path.
@@ -61,7 +41,7 @@ class TOptionsController {
   bool BatchMode = false;
   // Remember the window's layout (its placement and split panels).
   bool RememberLayout = true;
-  std::vector<TPersistedControl> PersistedControls;
+  std::vector<std::unique_ptr<TPersistedControl>> PersistedControls;
   std::string ProgramName;  // names the per-user settings folder
   std::string SettingsExtension;
   std::string DefaultSettingsFile;

@@ -4,9 +4,6 @@
 
 #include "app/settings/options_controller.h"
 #include "app/settings/settings_locations.h"
-#include "controls/options_panel/options_panel.h"
-#include "filelist/widgets/file_list_view.h"
-#include "filelist/widgets/localized_output_panel.h"
 #include "lang/ui_strings.h"
 #include "platform/file_system.h"
 
@@ -17,20 +14,11 @@ constexpr int kSaveFailedSlot = 115;
 }  // namespace
 
 void TOptionsController::SaveControls(TIniStore& store) const {
-  for (const TPersistedControl& entry : PersistedControls) {
-    if (const auto* panel = PersistedControlAs<TOptionsPanel>(entry, pcOptionsPanel)) panel->SaveToIni(store);
-    if (const auto* list = PersistedControlAs<TFileListView>(entry, pcFileList)) list->SaveSettings(store, entry.Section);
-    if (const auto* output = PersistedControlAs<TLocalizedOutputPanel>(entry, pcOutputPanel))
-      output->SaveSettings(store, entry.Section);
-  }
+  for (const auto& control : PersistedControls) control->Save(store);
 }
 
 void TOptionsController::LoadControls(const TIniStore& store) {
-  for (const TPersistedControl& entry : PersistedControls) {
-    if (auto* panel = PersistedControlAs<TOptionsPanel>(entry, pcOptionsPanel)) panel->LoadFromIni(store);
-    if (auto* list = PersistedControlAs<TFileListView>(entry, pcFileList)) list->LoadSettings(store, entry.Section);
-    if (auto* output = PersistedControlAs<TLocalizedOutputPanel>(entry, pcOutputPanel)) output->LoadSettings(store, entry.Section);
-  }
+  for (const auto& control : PersistedControls) control->Load(store);
 }
 
 void TOptionsController::SaveStorageFlags(TIniStore& store) const {

@@ -39,6 +39,8 @@ inline constexpr int kStartDelayMs = 750;
 inline constexpr int kSplashTimeMs = 2500;
 
 class TAppShell : public QObject {
+  Q_OBJECT
+
  public:
   // The shell of that window, which it also watches for close requests once started.
   explicit TAppShell(QWidget* owner_form);

@@ -42,6 +42,8 @@ QString LocalPath(const std::string& path) { return PathToQString(path); }
 // One accepted connection: reads frames, answers each, and drops the connection at the
 // first bad frame or when a frame takes too long. Lives as a child of its socket.
 class TInstanceConnection : public QObject {
+  Q_OBJECT
+
  public:
   TInstanceConnection(QLocalSocket* socket, std::chrono::milliseconds timeout,
                       std::function<void(const TInstanceFrame&)> receive)
@@ -213,3 +215,5 @@ void TSingleInstance::Receive(const TInstanceFrame& frame) {
     }
   });
 }
+
+#include "single_instance.moc"

@@ -14,6 +14,8 @@ class TChoiceComboBox;
 using TValueChangeEvent = std::function<void(TChoiceComboBox* sender, int32_t value)>;
 
 class TChoiceComboBox : public QComboBox {
+  Q_OBJECT
+
  public:
   explicit TChoiceComboBox(QWidget* parent = nullptr);
 

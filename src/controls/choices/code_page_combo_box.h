@@ -10,6 +10,8 @@
 #include "text/text_types.h"
 
 class TCodePageComboBox : public TSelectorComboBox {
+  Q_OBJECT
+
  public:
   explicit TCodePageComboBox(QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@
 #include "controls/choices/choice_combo_box.h"
 
 class TFixedChoiceComboBox : public TChoiceComboBox {
+  Q_OBJECT
+
  public:
   // After a user's pick, before OnChange.
   TValueChangeEvent OnValueChange;

@@ -17,6 +17,8 @@ struct TKeyedItem {
 };
 
 class TKeyedComboBox : public TChoiceComboBox {
+  Q_OBJECT
+
  public:
   explicit TKeyedComboBox(QWidget* parent = nullptr);
 

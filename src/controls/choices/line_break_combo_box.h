@@ -9,6 +9,8 @@
 #include "text/text_types.h"
 
 class TLineBreakComboBox : public TSelectorComboBox {
+  Q_OBJECT
+
  public:
   explicit TLineBreakComboBox(QWidget* parent = nullptr);
 

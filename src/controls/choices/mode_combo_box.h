@@ -8,6 +8,8 @@
 #include "controls/choices/choice_combo_box.h"
 
 class TModeComboBox : public TChoiceComboBox {
+  Q_OBJECT
+
  public:
   explicit TModeComboBox(QWidget* parent = nullptr);
 

@@ -8,6 +8,8 @@
 #include "controls/options_panel/number_range.h"
 
 class TNumberComboBox : public TChoiceComboBox {
+  Q_OBJECT
+
  public:
   explicit TNumberComboBox(QWidget* parent = nullptr);
 

@@ -9,6 +9,8 @@
 #include "text/text_types.h"
 
 class TSelectorComboBox : public TChoiceComboBox {
+  Q_OBJECT
+
  public:
   // The number of each entry, by entry index.
   const TIntegerArray& EntryValues() const { return entry_values_; }

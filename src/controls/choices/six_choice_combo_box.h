@@ -7,6 +7,8 @@
 #include "controls/choices/fixed_choice_combo_box.h"
 
 class TSixChoiceComboBox : public TFixedChoiceComboBox {
+  Q_OBJECT
+
  public:
   explicit TSixChoiceComboBox(QWidget* parent = nullptr);
 

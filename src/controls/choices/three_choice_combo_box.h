@@ -8,6 +8,8 @@
 #include "controls/choices/fixed_choice_combo_box.h"
 
 class TThreeChoiceComboBox : public TFixedChoiceComboBox {
+  Q_OBJECT
+
  public:
   explicit TThreeChoiceComboBox(QWidget* parent = nullptr);
 

@@ -13,6 +13,8 @@ class QCheckBox;
 namespace dialogs {
 
 class TChoiceDialog : public TDialogForm {
+  Q_OBJECT
+
  public:
   TChoiceDialog(const std::string& caption, const std::string& message, const std::string& caption1,
                 const std::string& caption2, const std::optional<std::string>& caption3,

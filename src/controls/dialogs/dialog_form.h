@@ -28,6 +28,8 @@ enum class TButtonGlyph { None, Ok, Cancel };
 enum class TDialogPlacement { ScreenCenter, MainWindowCenter };
 
 class TDialogForm : public QDialog {
+  Q_OBJECT
+
  public:
   TDialogForm(const std::string& caption, int start_width);
 

@@ -17,6 +17,8 @@ enum TInputDialogKind : int { ikEdit = 1, ikPickList = 2, ikEditList = 3, ikMemo
 inline constexpr std::string_view kRadioGroupSeparator = ": ";
 
 class TInputDialog : public TDialogForm {
+  Q_OBJECT
+
  public:
   // Items fill the lists (kinds 2, 3, whose first item is chosen) and the radio buttons
   // (kind 5, where the item equal to default_text is checked); descriptions are shown

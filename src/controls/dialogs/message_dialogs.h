@@ -14,6 +14,8 @@ namespace dialogs {
 inline constexpr int kTextMessageLimit = 400;
 
 class TMessageForm : public TDialogForm {
+  Q_OBJECT
+
  public:
   TMessageForm(const std::string& caption, const std::string& text, const std::string& button_caption);
 };

@@ -19,6 +19,8 @@
 using TUrlOpener = std::function<void(const std::string& url)>;
 
 class TMarkupLabel : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TMarkupLabel(QWidget* parent = nullptr);
 

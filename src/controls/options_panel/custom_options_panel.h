@@ -34,6 +34,8 @@ struct TOptionRowWidgets {
 };
 
 class TCustomOptionsPanel : public QWidget, public TOptionsPanelModel {
+  Q_OBJECT
+
  public:
   explicit TCustomOptionsPanel(QWidget* parent = nullptr);
   ~TCustomOptionsPanel() override;

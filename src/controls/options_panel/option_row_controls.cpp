@@ -52,6 +52,8 @@ Box* NewComboBox(const Arguments&... arguments) {
 
 // The lines of an item-list row: it shows any text, picked or typed.
 class TListComboBox : public TChoiceComboBox {
+  Q_OBJECT
+
  public:
   explicit TListComboBox(const TStringArray& lines) {
     SetEditableStyle(true);
@@ -383,3 +385,5 @@ void ShowRowControlTexts(QWidget* control, QWidget* caption, const TOptionRow& r
   // Keyed items follow the language whatever the row's own slots.
   if (control && IsKeyedKind(row.Kind)) ShowIn<TKeyedComboBox>(*control, ShowKeyedItemTexts);
 }
+
+#include "option_row_controls.moc"

@@ -8,6 +8,8 @@
 #include "controls/options_panel/custom_options_panel.h"
 
 class TOptionsPanel : public TCustomOptionsPanel {
+  Q_OBJECT
+
  public:
   explicit TOptionsPanel(QWidget* parent = nullptr);
 

@@ -7,6 +7,8 @@
 #include <string_view>
 
 class TCaptionBar : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TCaptionBar(QWidget* parent = nullptr);
 

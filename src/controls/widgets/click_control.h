@@ -6,6 +6,8 @@
 #include <functional>
 
 class TClickControl : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TClickControl(QWidget* parent = nullptr);
 

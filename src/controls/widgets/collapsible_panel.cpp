@@ -15,6 +15,8 @@ constexpr int kGlyphSize = 10;
 
 // Reports a left click: a press and a release inside.
 class TClickableHeader : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TClickableHeader(std::function<void()> on_click, QWidget* parent)
       : QWidget(parent), on_click_(std::move(on_click)) {
@@ -36,6 +38,8 @@ class TClickableHeader : public QWidget {
 
 // Reports every press, of any button, and takes it from the header below.
 class TPressableLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit TPressableLabel(std::function<void()> on_press, QWidget* parent)
       : QLabel(parent), on_press_(std::move(on_press)) {
@@ -134,3 +138,5 @@ void TCollapsiblePanel::mousePressEvent(QMouseEvent* event) {
   event->accept();
   if (OnClick) OnClick(*this);
 }
+
+#include "collapsible_panel.moc"

@@ -15,6 +15,8 @@ class TExpanderGlyph;
 using TCollapsibleContent = QWidget;
 
 class TCollapsiblePanel : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TCollapsiblePanel(QWidget* parent = nullptr);
 

@@ -10,6 +10,8 @@
 class QPainter;
 
 class TExpanderGlyph : public QWidget {
+  Q_OBJECT
+
  public:
   enum TGlyphStyle : int { gsTriangle = 0, gsSquare = 1, gsCircle = 2 };
 

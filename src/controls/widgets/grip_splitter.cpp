@@ -18,6 +18,8 @@ void PaintDot(QPainter& painter, QPoint at, const QPalette& palette) {
 }
 
 class TGripHandle : public QSplitterHandle {
+  Q_OBJECT
+
  public:
   TGripHandle(Qt::Orientation orientation, TGripSplitter* parent) : QSplitterHandle(orientation, parent) {}
 
@@ -61,3 +63,5 @@ void TGripSplitter::SetGripStyle(int style) {
 }
 
 QSplitterHandle* TGripSplitter::createHandle() { return new TGripHandle(orientation(), this); }
+
+#include "grip_splitter.moc"

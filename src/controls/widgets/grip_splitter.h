@@ -4,6 +4,8 @@
 #include <QSplitter>
 
 class TGripSplitter : public QSplitter {
+  Q_OBJECT
+
  public:
   enum TGripStyle : int { gsNone = 0, gsDots = 1, gsLine = 2, gsStandard = 3 };
 

@@ -29,6 +29,8 @@ struct TTableCellStyle {
 TTableCellStyle ParseTableCellStyle(std::string_view cell);
 
 class TTextTable : public QWidget {
+  Q_OBJECT
+
  public:
   explicit TTextTable(QWidget* parent = nullptr);
 

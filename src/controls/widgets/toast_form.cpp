@@ -18,6 +18,8 @@ QPointer<TToastForm> ToastForm;
 namespace {
 
 class TClickImage : public QLabel {
+  Q_OBJECT
+
  public:
   TClickImage(QWidget* parent, std::function<void()> on_click) : QLabel(parent), on_click_(std::move(on_click)) {}
 
@@ -100,3 +102,5 @@ void ShowToastImage(int duration, std::string_view resource_name, const QPixmap*
   else if (picture != nullptr) shown = *picture;
   ToastForm->Start(shown, duration);
 }
+
+#include "toast_form.moc"

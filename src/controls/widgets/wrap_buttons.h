@@ -98,11 +98,15 @@ class TWrapButton : public Button {
 };
 
 class TWrapCheckBox : public TWrapButton<QCheckBox> {
+  Q_OBJECT
+
  public:
   explicit TWrapCheckBox(QWidget* parent = nullptr);
 };
 
 class TWrapRadioButton : public TWrapButton<QRadioButton> {
+  Q_OBJECT
+
  public:
   explicit TWrapRadioButton(QWidget* parent = nullptr);
 };

@@ -16,6 +16,8 @@ namespace {
 
 // Cuts its texts in the middle: a path keeps both its start and the file's name in sight.
 class TMiddleElideDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
  public:
   using QStyledItemDelegate::QStyledItemDelegate;
 
@@ -182,3 +184,5 @@ void TFileListView::RebuildColumns() {
     setItemDelegateForColumn(position, ShowsPath(column.Id) ? path_delegate_ : nullptr);
   }
 }
+
+#include "file_list_view.moc"

@@ -1,0 +1,123 @@
+#include "app/settings/persisted_controls.h"
+
+#include <QPointer>
+
+#include <string>
+
+#include "controls/options_panel/options_panel.h"
+#include "controls/widgets/split_panel.h"
+#include "filelist/widgets/file_list_view.h"
+#include "filelist/widgets/localized_output_panel.h"
+#include "text/settings/ini_store.h"
+
+namespace {
+
+// A control that may be deleted before the registry: every call asks whether it is there.
+template <typename TControl>
+class TGuardedControl : public TPersistedControl {
+ public:
+  TGuardedControl(TPersistedControlType type, TControl* control) : TPersistedControl(type), control_(control) {}
+
+ protected:
+  TControl* Control() const { return control_.data(); }
+
+ private:
+  QPointer<TControl> control_;
+};
+
+class TPersistedOptionsPanel : public TGuardedControl<TOptionsPanel> {
+ public:
+  explicit TPersistedOptionsPanel(TOptionsPanel* panel) : TGuardedControl(pcOptionsPanel, panel) {}
+  void ApplyLanguage(int32_t language_id) override {
+    if (Control()) Control()->ApplyLanguage(language_id);
+  }
+  void BuildRows() override {
+    if (Control()) Control()->CreateRowControls();
+  }
+  void Save(TIniStore& store) const override {
+    if (Control()) Control()->SaveToIni(store);
+  }
+  void Load(const TIniStore& store) override {
+    if (Control()) Control()->LoadFromIni(store);
+  }
+};
+
+class TPersistedFileList : public TGuardedControl<TFileListView> {
+ public:
+  TPersistedFileList(TFileListView* list, std::string_view section)
+      : TGuardedControl(pcFileList, list), section_(section) {}
+  void ApplyLanguage(int32_t) override {
+    if (Control()) Control()->ApplyLanguage();
+  }
+  void Save(TIniStore& store) const override {
+    if (Control()) Control()->SaveSettings(store, section_);
+  }
+  void Load(const TIniStore& store) override {
+    if (Control()) Control()->LoadSettings(store, section_);
+  }
+
+ private:
+  std::string section_;
+};
+
+class TPersistedOutputPanel : public TGuardedControl<TLocalizedOutputPanel> {
+ public:
+  TPersistedOutputPanel(TLocalizedOutputPanel* panel, std::string_view section)
+      : TGuardedControl(pcOutputPanel, panel), section_(section) {}
+  void ApplyLanguage(int32_t language_id) override {
+    if (Control()) Control()->ApplyLanguage(language_id);
+  }
+  void Save(TIniStore& store) const override {
+    if (Control()) Control()->SaveSettings(store, section_);
+  }
+  void Load(const TIniStore& store) override {
+    if (Control()) Control()->LoadSettings(store, section_);
+  }
+
+ private:
+  std::string section_;
+};
+
+class TPersistedSplitPanel : public TGuardedControl<TSplitPanel> {
+ public:
+  TPersistedSplitPanel(TSplitPanel* split, std::string_view section, std::string_view key)
+      : TGuardedControl(pcSplitPanel, split), section_(section), key_(key) {}
+  void SaveLayout(TIniStore& store) const override {
+    if (Control() && Control()->GetSplitPercent() > 0) store.WriteInteger(section_, key_, Control()->GetSplitPercent());
+  }
+  void LoadLayout(const TIniStore& store) override {
+    const int32_t percent = store.ReadInteger(section_, key_, -1);
+    if (Control() && percent != -1) Control()->SetSplitPercent(percent);
+  }
+
+ private:
+  std::string section_;
+  std::string key_;
+};
+
+template <typename TControl>
+TControl* As(QWidget* control) {
+  return qobject_cast<TControl*>(control);
+}
+
+}  // namespace
+
+std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersistedControlType type,
+                                                        std::string_view section, std::string_view key) {
+  switch (type) {
+    case pcOptionsPanel:
+      if (auto* panel = As<TOptionsPanel>(control)) return std::make_unique<TPersistedOptionsPanel>(panel);
+      break;
+    case pcFileList:
+      if (auto* list = As<TFileListView>(control)) return std::make_unique<TPersistedFileList>(list, section);
+      break;
+    case pcOutputPanel:
+      if (auto* panel = As<TLocalizedOutputPanel>(control))
+        return std::make_unique<TPersistedOutputPanel>(panel, section);
+      break;
+    case pcSplitPanel:
+      if (auto* split = As<TSplitPanel>(control)) return std::make_unique<TPersistedSplitPanel>(split, section, key);
+      break;
+  }
+  return std::make_unique<TPersistedControl>(type);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The controls whose state the settings file keeps, each behind one interface, so that the
+// options controller calls them alike: their texts, their rows, their settings and their
+// layout. The type codes stay the controls' numbers in the registry.
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+class TIniStore;
+
+enum TPersistedControlType : int32_t {
+  pcOptionsPanel = 0,
+  pcFileList = 1,
+  pcOutputPanel = 2,
+  pcSplitPanel = 7,
+};
+
+class TPersistedControl {
+ public:
+  explicit TPersistedControl(TPersistedControlType type) : type_(type) {}
+  virtual ~TPersistedControl() = default;
+
+  TPersistedControlType Type() const { return type_; }
+  virtual void ApplyLanguage(int32_t /*language_id*/) {}
+  // The control's rows are made (an options panel's).
+  virtual void BuildRows() {}
+  virtual void Save(TIniStore& /*store*/) const {}
+  virtual void Load(const TIniStore& /*store*/) {}
+  // What is kept with the window's placement (a split panel's position).
+  virtual void SaveLayout(TIniStore& /*store*/) const {}
+  virtual void LoadLayout(const TIniStore& /*store*/) {}
+
+ private:
+  TPersistedControlType type_;
+};
+
+// The entry for `control` registered as `type`; a control that is not of the type's class
+// (or is gone by the time it is called) is left alone.
+std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersistedControlType type,
+                                                        std::string_view section, std::string_view key);
