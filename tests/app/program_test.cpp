@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,6 +92,19 @@ TEST_F(ProgramTest, ABatchConvertsWithoutADisplayAndSaysNothing) {
   EXPECT_EQ(run.output, "");
   EXPECT_EQ(ReadBytes(Home("out/in.txt")), "p\xC5\x99\xC3\xAD\x6C\x69\xC5\xA1\nk\xC5\xAF\xC5\x88\n");
   EXPECT_EQ(ReadBytes(Home("in.txt")), "p\xF8\xEDli\x9A\r\nk\xF9\xF2\r\n");
+}
+
+// In place means the source itself: an upper-case extension is not lower-cased onto the
+// name of another file.
+TEST_F(ProgramTest, InPlaceAnUpperCaseExtensionIsConvertedAndItsLowerCaseTwinKept) {
+  fs::create_directories(Home("up"));
+  WriteBytes(Home("up/notes.TXT"), "caf\xE9\r\n");
+  WriteBytes(Home("up/notes.txt"), "twin\xE9\r\n");
+  const TRun run = Batch({"up/notes.TXT", "incode=latin1", "outcode=UTF-8"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadBytes(Home("up/notes.TXT")), "caf\xC3\xA9\r\n");
+  EXPECT_EQ(ReadBytes(Home("up/notes.txt")), "twin\xE9\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Home("up")), {}), 2);
 }
 
 // Without a runtime folder Qt has a note to make; a batch's standard error stays the run's.

@@ -59,10 +59,11 @@ std::string FolderOf(std::string_view path) {
   return slash == 0 ? std::string(1, kPathDelimiter) : std::string(path.substr(0, slash));
 }
 
-// A name without ".", or whose last "." ends it, is all name and no extension.
+// A name without ".", whose last "." ends it, or whose only "." leads it (a dot-file),
+// is all name and no extension.
 void SplitName(std::string_view file_name, std::string& name, std::string& extension) {
   const size_t dot = file_name.rfind(kExtensionSeparator);
-  if (dot == std::string_view::npos || dot + 1 == file_name.size()) {
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == file_name.size()) {
     name = file_name;
     extension.clear();
   } else {
@@ -189,7 +190,7 @@ TPieces ExpandPieces(std::string_view text, TTemplatePart part, const TSourceVal
   if (text.find('%') == std::string_view::npos) return pieces;
   for (const auto& [token, value] : {std::pair{FileNameToken(TFileNamePart::NameOnly), source.name},
                                      std::pair{FileNameToken(TFileNamePart::ExtNoDot), source.extension}})
-    if (!value.empty() && TemplateTextHoldsAnyCase(pieces, token)) ReplaceAnyCase(pieces, token, value);
+    if (TemplateTextHoldsAnyCase(pieces, token)) ReplaceAnyCase(pieces, token, value);
   if (part == TTemplatePart::Folder && !source.folder.empty())
     for (std::string_view token : kSourceFolderTokens)
       if (TemplateTextStartsWith(pieces, token)) ReplaceAnyCase(pieces, token, source.folder);
@@ -226,6 +227,20 @@ bool ValuesFormNoDotComponent(const TPieces& pieces) {
       }
     }
   return component_is_safe();
+}
+
+// A relative folder whose first values are empty would otherwise start at the root.
+void DropLeadingDelimiters(TPieces& pieces) {
+  for (TPiece& piece : pieces) {
+    const size_t kept = piece.text.find_first_not_of(kPathDelimiter);
+    piece.text.erase(0, kept);
+    if (kept != std::string::npos) return;
+  }
+}
+
+bool NamesAFile(const std::string& path) {
+  const std::string file_name = ExtractFileName(path);
+  return path.find('\0') == std::string::npos && !file_name.empty() && file_name != "." && file_name != "..";
 }
 
 void Append(TPieces& to, TPieces from) {
@@ -266,19 +281,25 @@ std::string TOutputNameTemplate::ExpandPlaceholders(std::string_view text, TTemp
 }
 
 std::optional<std::string> TOutputNameTemplate::Resolve(TDateTime now) const {
+  const bool same_extension = IsSameAsSourceToken(extension_template_);
+  // In place: the source itself, whatever the case of its extension.
+  if (same_extension && IsSameAsSourceToken(folder_template_) && IsSameAsSourceToken(name_template_))
+    return NamesAFile(source_path_) ? std::optional(source_path_) : std::nullopt;
   const TSourceValues source{source_name_, source_extension_, source_folder_, normal_path_, Index, Count};
   const auto part_of = [&](const std::string& text, TTemplatePart part, const std::string& own) {
     return IsSameAsSourceToken(text) ? TPieces{{own, part != TTemplatePart::Folder}}
                                      : ExpandPieces(text, part, source, now);
   };
   TPieces path = part_of(folder_template_, TTemplatePart::Folder, own_folder_);
-  std::string folder = Join(path);
   // A relative folder lies below the source's own folder, never below the working folder.
-  if (!folder.starts_with(kPathDelimiter) && !own_folder_.empty()) {
-    const std::string base = folder.empty() ? own_folder_ : IncludeTrailingPathDelimiter(own_folder_);
-    path.insert(path.begin(), TPiece{base, false});
-    folder = base + folder;
+  if (FolderTemplateIsRelative()) {
+    DropLeadingDelimiters(path);
+    if (!own_folder_.empty()) {
+      std::string base = Join(path).empty() ? own_folder_ : IncludeTrailingPathDelimiter(own_folder_);
+      path.insert(path.begin(), TPiece{std::move(base), false});
+    }
   }
+  const std::string folder = Join(path);
   if (!folder.empty() && !folder.ends_with(kPathDelimiter)) path.push_back({std::string(1, kPathDelimiter), false});
   Append(path, part_of(name_template_, TTemplatePart::Name, source_name_));
   TPieces extension = part_of(extension_template_, TTemplatePart::Extension, source_extension_);
@@ -288,13 +309,18 @@ std::optional<std::string> TOutputNameTemplate::Resolve(TDateTime now) const {
     Append(path, std::move(extension));
   }
   std::string result = Join(path);
-  const std::string file_name = ExtractFileName(result);
-  if (result.find('\0') != std::string::npos || file_name.empty() || file_name == "." || file_name == ".." ||
-      !ValuesFormNoDotComponent(path))
-    return std::nullopt;
-  if (LowerCaseExtension && !extension_text.empty())
+  if (!NamesAFile(result) || !ValuesFormNoDotComponent(path)) return std::nullopt;
+  if (LowerCaseExtension && same_extension && !extension_text.empty())
     result.replace(result.size() - extension_text.size(), extension_text.size(), UTF8LowerCase(extension_text));
   return result;
+}
+
+// Decided on the template before values go in. A folder that begins with the source's
+// own folder is not relative, whatever that folder is.
+bool TOutputNameTemplate::FolderTemplateIsRelative() const {
+  if (IsSameAsSourceToken(folder_template_) || folder_template_.starts_with(kPathDelimiter)) return false;
+  const auto begins_with = [this](std::string_view token) { return folder_template_.starts_with(token); };
+  return source_folder_.empty() || std::none_of(kSourceFolderTokens.begin(), kSourceFolderTokens.end(), begins_with);
 }
 
 std::optional<std::string> TOutputNameTemplate::ResolveFor(std::string_view path, TDateTime now) {

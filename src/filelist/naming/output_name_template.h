@@ -26,8 +26,10 @@ class TOutputNameTemplate {
   // folder, and the base of a relative folder, is the path's own folder as it stands.
   void SetSource(std::string_view path);
 
-  // The output path. No value when the file name is empty, "." or "..", when a
-  // placeholder value would form a "." or ".." component, or when the path holds a NUL.
+  // The output path; the source path itself when all three parts are same-as-source. No
+  // value when the file name is empty, "." or "..", when a placeholder value would form a
+  // "." or ".." component, or when the path holds a NUL. A relative folder template stays
+  // below the source's folder even when its values are empty.
   std::optional<std::string> Resolve(TDateTime now) const;
   std::optional<std::string> ResolveFor(std::string_view path, TDateTime now);
 
@@ -36,9 +38,13 @@ class TOutputNameTemplate {
 
   int32_t Index = 1;  // 1-based position of the file in the run
   int32_t Count = 1;  // files in the run
+  // Lower-cases a same-as-source extension unless the output is the source itself; a
+  // typed extension keeps its case.
   bool LowerCaseExtension = true;
 
  private:
+  bool FolderTemplateIsRelative() const;
+
   std::string source_path_;
   std::string folder_template_;
   std::string source_folder_;  // of the normal path, without trailing "/"; "/" at the root

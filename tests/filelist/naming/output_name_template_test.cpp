@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "filelist/naming/output_panel_presets.h"
 #include "text/strings/fixed_tokens.h"
 
 namespace {
@@ -12,6 +13,7 @@ namespace {
 TDateTime FixedClock() { return EncodeDate(2024, 3, 5) + EncodeTime(7, 8, 9, 0); }
 
 const std::string kSame(kSameAsSourceToken);
+const std::string kDefaultName(kOutputDefaultNameTemplate);
 
 struct NameCase {
   std::string folder, name, extension, source;
@@ -39,11 +41,65 @@ void ExpectNames(std::initializer_list<NameCase> cases) {
 
 TEST(OutputNameTemplate, PlainPartsAndTheSameAsSourceToken) {
   ExpectNames({
-      {"  /out  ", " plain ", " TXT ", "/data/a.md", 1, 1, "/out/plain.txt"},  // trimmed, used as they are
-      {kSame, kSame, kSame, "/data/Report.TXT", 1, 1, "/data/Report.txt"},   // lower case comes last
+      {"  /out  ", " plain ", " TXT ", "/data/a.md", 1, 1, "/out/plain.TXT"},  // trimmed, used as they are
+      {"/o", kSame, kSame, "/data/Report.TXT", 1, 1, "/o/Report.txt"},        // lower case comes last
       {"<wie-Quelle>", "<comme-la-source>", "<zelfde-als-bron>", "/data/a.txt", 1, 1, "/data/a.txt"},
       {"<Same-as-source>", kSame, "csv", "/data/a.txt", 1, 1, "/data/<Same-as-source>/a.csv"},  // case counts
       {"/o", "%NAME%.%EXT%", "bak", "/data/report.final.TXT", 1, 1, "/o/report.final.TXT.bak"},
+  });
+}
+
+// In place names the source itself, so that no other file (a lower-case twin, say) is
+// written over. Only a same-as-source extension of another file is lower-cased.
+TEST(OutputNameTemplate, AnExtensionKeepsItsCaseInPlaceAndWhenTyped) {
+  ExpectNames({
+      {kSame, kSame, kSame, "/data/Report.TXT", 1, 1, "/data/Report.TXT"},
+      {kSame, kSame, kSame, "/data/Mixed.TxT", 1, 1, "/data/Mixed.TxT"},
+      {kSame, kSame, kSame, "/d/\xff.T\xc3\x9cXT", 1, 1, "/d/\xff.T\xc3\x9cXT"},
+      {kSame, kSame, kSame, "//data//x/./Notes.TXT", 1, 1, "//data//x/./Notes.TXT"},  // byte for byte
+      {kSame, kSame, kSame, "Notes.TXT", 1, 1, "Notes.TXT"},
+      {kSame, kSame, kSame, "/data/", 1, 1, std::nullopt},
+      {kSame, kSame, "TXT", "/data/a.md", 1, 1, "/data/a.TXT"},
+      {kSame, kSame, "Md", "/data/a.TXT", 1, 1, "/data/a.Md"},
+      {kSame, kSame, "%EXT%", "/data/a.TxT", 1, 1, "/data/a.TxT"},  // the value as the source has it
+      {kSame, "%NAME%_x", kSame, "/data/a.TxT", 1, 1, "/data/a_x.txt"},
+      {"/o", kSame, kSame, "/data/Mixed.TxT", 1, 1, "/o/Mixed.txt"},
+  });
+}
+
+TEST(OutputNameTemplate, ARelativeFolderStaysRelativeWhateverItsValues) {
+  ExpectNames({
+      {"%DIR-3%/out", kSame, "out", "/a/f.txt", 1, 1, "/a/out/f.out"},  // empty at the start
+      {"%DIR-3%/%DIR4%/out", kSame, "out", "/a/f.txt", 1, 1, "/a/out/f.out"},
+      {"x/%DIR-3%/out", kSame, "out", "/a/f.txt", 1, 1, "/a/x//out/f.out"},  // in the middle
+      {"out/%DIR-3%", kSame, "out", "/a/f.txt", 1, 1, "/a/out/f.out"},       // at the end
+      {"%DIR-3%", kSame, "out", "/a/f.txt", 1, 1, "/a/f.out"},
+      {"%DIR-3%/", kSame, "out", "/a/f.txt", 1, 1, "/a/f.out"},
+      {"%DIR-1%/out", kSame, "out", "/a/f.txt", 1, 1, "/a/a/out/f.out"},
+      {"%DIR-3%/out", kSame, "out", "f.txt", 1, 1, "out/f.out"},  // no folder to lend: still relative
+      {"%NAME%%DIR-3%/out", kSame, "out", "up/f.txt", 1, 1, "up/f/out/f.out"},
+      // an absolute template stays absolute
+      {"/%DIR-3%/out", kSame, "out", "/a/f.txt", 1, 1, "//out/f.out"},
+      {"/o/%DIR-3%", kSame, "out", "/a/f.txt", 1, 1, "/o/f.out"},
+      {"/o/%DIR-3%/x", kSame, "out", "/a/f.txt", 1, 1, "/o//x/f.out"},
+      // a folder that begins at the source's own folder is not relative, even when that is
+      {"%SOURCEDIR%/out", kSame, "out", "up/f.txt", 1, 1, "up/out/f.out"},
+      {"%sourcedir%/out", kSame, "out", "up/f.txt", 1, 1, "up/%sourcedir%/out/f.out"},
+  });
+}
+
+// A leading "." does not separate an extension; an empty value expands to nothing.
+TEST(OutputNameTemplate, DotFilesAndNamesWithoutExtension) {
+  ExpectNames({
+      {kSame, kDefaultName, kSame, "/home/u/.profile", 1, 1, "/home/u/.profile_converted"},
+      {kSame, kDefaultName, kSame, "/home/u/.profile.BAK", 1, 1, "/home/u/.profile_converted.bak"},
+      {kSame, kDefaultName, kSame, "/a/b.c/file", 1, 1, "/a/b.c/file_converted"},
+      {kSame, kDefaultName, kSame, "/d/..txt", 1, 1, "/d/._converted.txt"},
+      {kSame, kSame, "%EXT%", "/a/b.c/file", 1, 1, "/a/b.c/file"},
+      {kSame, kSame, "%EXT%", "/home/u/.profile", 1, 1, "/home/u/.profile"},
+      {"/o", "%NAME%_%EXT%", "bak", "/a/b.c/file", 1, 1, "/o/file_.bak"},
+      {"/o", "%EXT%%NAME%", "%EXT%x", "/home/u/.profile", 1, 1, "/o/.profile.x"},
+      {"/o/%EXT%", "%NAME%", "txt", "/home/u/.profile", 1, 1, "/o/.profile.txt"},
   });
 }
 
@@ -153,7 +209,7 @@ TEST(OutputNameTemplate, EmptyBlankAndPercentOnlyParts) {
       {"/o", "sub/", "", "/d/a.txt", 1, 1, std::nullopt},
       {"/o", "%", "%", "/d/a.txt", 1, 1, "/o/%.%"},
       {"/o", "%%", "", "/d/a.txt", 1, 1, "/o/%%"},
-      {"/o", "%FOO%_%NAME%", "%BAR%", "/d/a.txt", 1, 1, "/o/%FOO%_a.%bar%"},  // unknown ones stay
+      {"/o", "%FOO%_%NAME%", "%BAR%", "/d/a.txt", 1, 1, "/o/%FOO%_a.%BAR%"},  // unknown ones stay
       {"/o", std::string("a\0b", 3), "txt", "/d/a.txt", 1, 1, std::nullopt},
       {"/o", ".", "", "/d/a.txt", 1, 1, std::nullopt},
       {"/o", "..", "", "/d/a.txt", 1, 1, std::nullopt},

@@ -10,6 +10,7 @@
 #include "support/temp_folder.h"
 #include "text/job/text_job.h"
 #include "text/strings/char_conversions.h"
+#include "text/strings/fixed_tokens.h"
 
 namespace {
 
@@ -94,4 +95,28 @@ TEST(OutputNamingRun, AFolderThatCannotBeMadeIsANamingFailure) {
   std::vector<RunRow> rows = Preview(panel, {source});
   ConvertRows(panel, rows);
   EXPECT_EQ(rows[0].status, jsNamingFailed);
+}
+
+// In place, a file with an upper- or mixed-case extension is its own target; a twin whose
+// name differs only in that case is not touched, and no file is added.
+TEST(OutputNamingRun, InPlaceEachSourceIsItsOwnTargetWhateverTheCaseOfItsExtension) {
+  const struct {
+    std::string source;
+    std::string twin;  // empty: none
+  } cases[] = {{"notes.TXT", ""}, {"notes.TXT", "notes.txt"}, {"Mixed.TxT", ""}, {"Mixed.TxT", "Mixed.txt"}};
+  for (const auto& c : cases) {
+    TempFolder temp;
+    WriteBytes(temp / c.source, "source\r\n");
+    if (!c.twin.empty()) WriteBytes(temp / c.twin, "twin\n");
+    TOutputPanel panel;
+    panel.SetNameTemplate(kSameAsSourceToken);
+    std::vector<RunRow> rows = Preview(panel, {temp / c.source});
+    EXPECT_EQ(rows[0].target, temp / c.source);
+    ConvertRows(panel, rows);
+    EXPECT_FALSE(IsFailedStatus(rows[0].status)) << c.source << " status " << rows[0].status;
+    EXPECT_EQ(temp.EntryCount(), c.twin.empty() ? 1u : 2u) << c.source;
+    if (!c.twin.empty()) {
+      EXPECT_EQ(ReadBytes(temp / c.twin), "twin\n") << c.twin;
+    }
+  }
 }
