@@ -7,6 +7,7 @@
 
 #include "app/startup/app_shell.h"
 #include "app/window/window_placement.h"
+#include "app/window/window_screens.h"
 
 namespace {
 
@@ -34,10 +35,9 @@ void TAppShell::RestoreWindowPlacement(const TIniStore& store) {
   if (const std::optional<TWindowRect> available = AvailableArea()) {
     const QSize minimum = OwnerForm->minimumSizeHint().expandedTo(OwnerForm->minimumSize());
     const TRestoredPlacement placement = RestorePlacement(ReadPlacement(store), RectOf(OwnerForm->geometry()),
-                                                          *available, {minimum.width(), minimum.height()});
-    const TWindowRect& normal = placement.Geometry;
-    OwnerForm->setGeometry(normal.Left, normal.Top, normal.Width, normal.Height);
-    if (placement.Maximized) OwnerForm->setWindowState(OwnerForm->windowState() | Qt::WindowMaximized);
+                                                          *available, {minimum.width(), minimum.height()},
+                                                          OpeningScreens(*OwnerForm));
+    ApplyPlacement(*OwnerForm, placement);
   }
   Controller->LoadControlLayout(store);
   if (OnPlacementLoaded) OnPlacementLoaded(kPlacementSection, store);

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QWheelEvent>
 
 namespace {
 
@@ -13,6 +14,8 @@ constexpr const char* kListBelowTheBox = "QComboBox { combobox-popup: 0; }";
 
 TChoiceComboBox::TChoiceComboBox(QWidget* parent) : QComboBox(parent) {
   setStyleSheet(QString::fromLatin1(kListBelowTheBox));
+  // Not from the wheel: a box that a passing turn focuses would take that turn.
+  setFocusPolicy(Qt::StrongFocus);
   connect(this, &QComboBox::activated, this, [this](int) { Change(); });
 }
 
@@ -33,6 +36,15 @@ void TChoiceComboBox::SetItemCaption(int index, const std::string& caption) {
 
 void TChoiceComboBox::Change() {
   if (OnChange) OnChange(this);
+}
+
+void TChoiceComboBox::wheelEvent(QWheelEvent* event) {
+  if (hasFocus()) {
+    QComboBox::wheelEvent(event);
+    return;
+  }
+  // Ignored, the turn goes on to the parents, where a scrolling one takes it.
+  event->ignore();
 }
 
 void TChoiceComboBox::TextEdited() { Change(); }

@@ -1,7 +1,9 @@
 #pragma once
 // The combo box under the selectors and choice boxes: it reports only what a user does
 // (a pick, or typing in an editable box) through Change, never a change made in code, so
-// that a list cleared and refilled in code never passes for a user's choice.
+// that a list cleared and refilled in code never passes for a user's choice. The wheel
+// turns its choice only while it has the focus; otherwise the turn goes on to the panel
+// that scrolls it.
 #include <QComboBox>
 
 #include <cstdint>
@@ -33,6 +35,7 @@ class TChoiceComboBox : public QComboBox {
  protected:
   // Subclasses take their value first, then call this to raise OnChange.
   virtual void Change();
+  void wheelEvent(QWheelEvent* event) override;
   // What typing runs in an editable box; a box that matches typed text when editing ends
   // does nothing here.
   virtual void TextEdited();

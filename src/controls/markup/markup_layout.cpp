@@ -100,13 +100,19 @@ class TMarkupRenderer {
     y_ += line_height_ + extra;
   }
 
+  // A wrap takes an open link or hint area along: it starts again on the new line.
+  void WrapLine() {
+    NewLine();
+    RestartOpenAreas();
+  }
+
   void DrawRun(std::string_view run) {
     if (x_ > left_edge_) {
       const std::string_view unblanked = WithoutLeadingBlanks(run);
       const size_t space = unblanked.find(' ');
       const std::string_view first_word = unblanked.substr(0, space == std::string_view::npos ? space : space + 1);
       if (!first_word.empty() && x_ + Width(first_word) >= right_edge_) {
-        NewLine();
+        WrapLine();
         run = unblanked;
       }
     }
@@ -125,8 +131,7 @@ class TMarkupRenderer {
     while (!run.empty()) {
       const size_t split = SplitPoint(run);
       Emit(split == 0 ? run : run.substr(0, split));
-      NewLine();
-      RestartOpenAreas();
+      WrapLine();
       const std::string_view rest = split == 0 ? std::string_view() : WithoutLeadingBlanks(run.substr(split));
       if (!rest.empty() && FitsOnLine(rest)) {
         Emit(rest);

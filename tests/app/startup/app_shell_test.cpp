@@ -4,6 +4,7 @@
 #include "app/startup/app_shell.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -155,6 +156,23 @@ TEST_F(AppShellTest, ClosingSavesThePlacementThatTheNextStartRestores) {
   ASSERT_TRUE(StartWindow(form));
   EXPECT_FALSE(form.isMaximized());
   EXPECT_EQ(form.geometry(), QRect(60, 40, 700, 500));
+}
+
+TEST_F(AppShellTest, WithoutAStoredPlacementTheWindowOpensCentredWithItsFrameOnTheScreen) {
+  StoreSettings("[OutputPanel]\nNameTemplate=stored\n");
+  TMainForm form;
+  form.resize(500, 400);
+  ASSERT_TRUE(StartWindow(form));
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  ASSERT_FALSE(form.isMaximized());
+  const QRect screen = QGuiApplication::screenAt(QCursor::pos())->availableGeometry();
+  const QRect frame = form.frameGeometry();
+  EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+  // Centred as far as the frame, unknown before the window showed, lets it be.
+  const QSize border = frame.size() - form.size();
+  EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), border.width());
+  EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), border.height());
 }
 
 TEST_F(AppShellTest, APlacementThatDoesNotFitIsHeldOnTheScreenAndMaximised) {

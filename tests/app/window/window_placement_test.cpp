@@ -76,6 +76,45 @@ TEST(WindowPlacement, AMaximisedWindowKeepsItsNormalGeometryToReturnTo) {
   EXPECT_EQ(restored.Geometry, (TWindowRect{30, 20, 900, 700}));
 }
 
+// Screens side by side: one left of the primary, the primary with a panel at its bottom,
+// and one right of it with a panel at its top.
+TEST(WindowPlacement, WithoutAStoredPositionAWindowOpensCentredOnTheScreenUnderThePointer) {
+  const TWindowRect primary{0, 0, 1920, 1040};
+  const std::vector<TScreenArea> screens{{{0, 0, 1920, 1080}, primary},
+                                          {{1920, 0, 1280, 1024}, {1920, 27, 1280, 997}},
+                                          {{-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}}};
+  struct Case {
+    TWindowPoint pointer;
+    TWindowSize frame_extra;
+    TStoredPlacement stored;
+    TWindowRect current;
+    TRestoredPlacement expected;
+  } cases[] = {
+      {{100, 100}, {}, {}, kCurrent, {false, {560, 220, 800, 600}, true}},
+      // The frame, title bar included, is centred when it is known.
+      {{100, 100}, {2, 22}, {}, kCurrent, {false, {559, 209, 800, 600}, true}},
+      {{1920, 5}, {2, 22}, {}, kCurrent, {false, {2159, 214, 800, 600}, true}},  // on the right one's panel
+      {{-1, 1023}, {}, {}, kCurrent, {false, {-1040, 212, 800, 600}, true}},
+      {{5000, 5000}, {}, {}, kCurrent, {false, {560, 220, 800, 600}, true}},  // on none: the primary
+      // Larger than the screen: the frame's top-left corner on it.
+      {{2000, 500}, {2, 22}, {}, {0, 0, 1600, 1100}, {false, {1920, 27, 1600, 1100}, true}},
+      {{100, 100}, {}, {false, {}, {}, 4000, 700}, kCurrent, {false, {0, 170, 1920, 700}, true}},
+      // Smaller than its minimum, which its layout then gives it.
+      {{100, 100}, {}, {}, {0, 0, 300, 200}, {false, {760, 370, 300, 200}, true}},
+      {{2000, 500}, {}, {true, {}, {}, 1000, 700}, kCurrent, {true, {2060, 175, 1000, 700}, true}},
+      // A stored position is the window's inside, as before.
+      {{2000, 500}, {2, 22}, {false, 20, 30, 900, 700}, kCurrent, {false, {30, 20, 900, 700}, false}},
+      {{2000, 500}, {2, 22}, {false, 20, {}, {}, {}}, kCurrent, {false, {100, 20, 800, 600}, false}},
+  };
+  for (const Case& c : cases) {
+    const TOpeningScreens opening{screens, c.pointer, c.frame_extra};
+    EXPECT_EQ(RestorePlacement(c.stored, c.current, primary, kMinimum, opening), c.expected)
+        << c.pointer.X << "," << c.pointer.Y << " " << c.current.Width << "x" << c.current.Height;
+  }
+  // A window that has a place keeps it.
+  EXPECT_EQ(RestorePlacement({}, kCurrent, primary, kMinimum), (TRestoredPlacement{false, kCurrent, false}));
+}
+
 TEST(WindowPlacement, WrittenInKeyOrderAndReadBack) {
   TIniStore settings;
   WritePlacement(settings, true, {30, 20, 900, 700});

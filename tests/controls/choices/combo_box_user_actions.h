@@ -1,11 +1,13 @@
 #pragma once
 // What a user does to a combo box, sent as real input events: a pick from the open list,
-// typing into an editable box, and leaving the edit.
+// typing into an editable box, leaving the edit, and a wheel turn over the box.
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <string>
 #include <vector>
@@ -39,6 +41,18 @@ inline void TypeText(QComboBox* box, const std::string& text) {
 }
 
 inline void PressEnter(QComboBox* box) { QTest::keyClick(box->lineEdit(), Qt::Key_Return); }
+
+// A turn over the widget's middle as the desktop delivers it (QTest sends key events so): to
+// the widget under the pointer, a widget that takes the focus from the wheel gets it first,
+// and what a widget ignores goes on to its parents.
+inline void TurnWheel(QWidget* widget, int delta) {
+  const QPoint at = widget->rect().center();
+  QWidget* under = widget->childAt(at) ? widget->childAt(at) : widget;
+  QWheelEvent turn(under->mapFrom(widget, at), widget->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
+                   Qt::NoModifier, Qt::NoScrollPhase, false);
+  QSpontaneKeyEvent::setSpontaneous(&turn);
+  QApplication::instance()->notify(under, &turn);
+}
 
 inline std::vector<std::string> Captions(const QComboBox& box) {
   std::vector<std::string> captions;

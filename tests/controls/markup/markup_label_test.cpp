@@ -72,6 +72,20 @@ TEST_F(MarkupLabelTest, AWrappedLinkOpensOnlyFromItsLastLine) {
   EXPECT_EQ(opened.size(), 1u);
 }
 
+TEST_F(MarkupLabelTest, ALinkWhoseFirstWordWrapsOpensFromTheNextLine) {
+  label.SetCaption("Words before <a=example.org/wrap>linked</a>");
+  const QFontMetrics metrics(label.font());
+  label.resize(metrics.horizontalAdvance("Words before ") + metrics.horizontalAdvance("linked") / 2, 100);
+  const TMarkupLayout& layout = label.CurrentLayout();
+  ASSERT_EQ(layout.Links.size(), 1u);
+  const TMarkupRect bounds = layout.Links[0].Bounds;
+  EXPECT_EQ(bounds.Left, 0);
+  EXPECT_EQ(bounds.Top, LineHeight(label));
+  EXPECT_LT(bounds.Left, bounds.Right);
+  QTest::mouseClick(&label, Qt::LeftButton, {}, Inside(bounds));
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://example.org/wrap"}));
+}
+
 TEST_F(MarkupLabelTest, LinksShowAHandCursorAndGetTheSuffix) {
   label.SetCaption("<a=https://example.org/x>link</a> and <a=file:/etc/passwd>other</a>");
   label.SetLinkSuffix("?from=app", "EXAMPLE.org");

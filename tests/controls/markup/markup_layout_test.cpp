@@ -112,6 +112,23 @@ TEST_F(MarkupLayoutTest, AWrappedLinkIsClickableOnlyOnItsLastLine) {
   EXPECT_EQ(layout.Ops.back().Color, clDefault);
 }
 
+// The link or hint opens at the end of a line and its first word goes to the next one:
+// the area starts there with the word.
+TEST_F(MarkupLayoutTest, ALinkOrHintWhoseFirstWordWrapsStartsWithItOnTheNextLine) {
+  const TMarkupRect on_next_line{0, 16, 50, 32};
+  const TMarkupLayout link = Layout("aaaaaa <a=example.org>bbbbb</a> c", 100);
+  ASSERT_EQ(link.Links.size(), 1u);
+  EXPECT_EQ(link.Links[0].Bounds, on_next_line);
+  EXPECT_EQ(LinkAt(link, 25, 24), &link.Links[0]);
+  EXPECT_EQ(LinkAt(link, 75, 8), nullptr);
+  const TMarkupLayout hint = Layout("aaaaaa <hint=tip>bbbbb</hint> c", 100);
+  ASSERT_EQ(hint.HintAreas.size(), 1u);
+  EXPECT_EQ(hint.HintAreas[0].Bounds, on_next_line);
+  EXPECT_EQ(HintAreaAt(hint, 25, 24), &hint.HintAreas[0]);
+  // Opened in the middle of a line that the word still fits: it starts where it was opened.
+  EXPECT_EQ(Layout("aaa <a=example.org>bbbbb</a>", 100).Links.at(0).Bounds, (TMarkupRect{40, 0, 90, 16}));
+}
+
 TEST_F(MarkupLayoutTest, HintAreasAndEndTagsWithNothingOpen) {
   const TMarkupLayout layout = Layout("<hint=outer>ab<hint=inner>cd</hint>ef</hint></a></hint>");
   ASSERT_EQ(layout.HintAreas.size(), 1u);

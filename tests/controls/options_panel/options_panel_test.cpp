@@ -368,7 +368,7 @@ TEST_F(OptionsPanelTest, HeadersAndGlyphsFoldTheirSectionOncePerClick) {
   EXPECT_TRUE(events.Empty());
 }
 
-TEST_F(OptionsPanelTest, TheWheelScrollsATenthOfItsTurnOnceAndTheControlTakesItToo) {
+TEST_F(OptionsPanelTest, TheWheelScrollsATenthOfItsTurnOnceAndAFocusedBoxTakesItToo) {
   panel.AddSection("Long", "", -1, true, true, 1, 0, 1, false, false, false);
   for (int32_t row = 1; row <= 30; ++row) panel.AddRow(K::rkText, 0, -1, "", false, "", row, 0, "Line", false);
   panel.AddRow(K::rkSixChoice, 0, -1, "", false, "", 31, 0, "none", false);
@@ -384,9 +384,17 @@ TEST_F(OptionsPanelTest, TheWheelScrollsATenthOfItsTurnOnceAndTheControlTakesItT
   TurnWheelOver(panel.SectionFrame(0).HeaderControl, -60);
   EXPECT_EQ(bar->value(), 56);
 
+  // A box keeps its choice while the panel scrolls past it; once focused, it turns it.
   auto* six = ControlOf<TSixChoiceComboBox>(31);
-  TurnWheelOver(six, -120);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+  TurnWheel(six, -120);
   EXPECT_EQ(bar->value(), 68);
+  EXPECT_EQ(six->Value(), 0);
+  EXPECT_EQ(panel.GetRowInt(31, 0), 0);
+  EXPECT_TRUE(events.RowChanges.empty());
+  six->setFocus();
+  TurnWheel(six, -120);
+  EXPECT_EQ(bar->value(), 80);
   EXPECT_EQ(six->Value(), 1);
   EXPECT_EQ(panel.GetRowInt(31, 0), 1);
   EXPECT_EQ(events.RowChanges.size(), 1u);
