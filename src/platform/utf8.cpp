@@ -67,6 +67,19 @@ int Utf8CharacterStrictLength(const char* p, size_t available) {
   return complete ? length : 0;
 }
 
+size_t Utf8CutSequenceLength(std::string_view piece) {
+  const size_t n = piece.size();
+  for (size_t k = 1; k <= 3 && k <= n; ++k) {
+    const auto b = static_cast<unsigned char>(piece[n - k]);
+    if (b < 0x80) return 0;
+    if (b >= 0xC0) {
+      const size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      return length > k ? k : 0;
+    }
+  }
+  return 0;
+}
+
 Utf8Decoded DecodeUtf8Char(std::string_view text, size_t pos) {
   const auto* p = reinterpret_cast<const unsigned char*>(text.data() + pos);
   size_t available = text.size() - pos;

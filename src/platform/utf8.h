@@ -13,6 +13,10 @@ constexpr char32_t kReplacementChar = 0xFFFD;
 // overlong form, surrogate, or beyond U+10FFFF). `available` bytes may be read.
 int Utf8CharacterStrictLength(const char* p, size_t available);
 
+// The bytes at the end of a piece of a longer text that begin a sequence the next piece
+// may complete; 0 when the piece ends between sequences.
+size_t Utf8CutSequenceLength(std::string_view piece);
+
 struct Utf8Decoded {
   char32_t code_point;  // U+FFFD when not valid
   uint8_t length;       // bytes consumed, at least 1

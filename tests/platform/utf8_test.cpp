@@ -14,6 +14,17 @@ TEST(Utf8, StrictLength) {
   for (const Case& c : cases) EXPECT_EQ(Utf8CharacterStrictLength(c.bytes.data(), c.bytes.size()), c.length) << c.bytes;
 }
 
+TEST(Utf8, CutSequenceLengthCountsTheBytesOfABegunCharacter) {
+  struct Case {
+    std::string piece;
+    size_t cut;
+  } cases[] = {
+      {"", 0},          {"abc", 0},          {"a\xc3", 1},          {"a\xc3\xa9", 0},         {"a\xe2\x82", 2},
+      {"\xe2\x82\xac", 0}, {"a\xf0\x9f\x98", 3}, {"\xf0\x9f\x98\x80", 0}, {"a\x80", 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Utf8CutSequenceLength(c.piece), c.cut) << c.piece;
+}
+
 TEST(Utf8, RoundTripThroughUtf16) {
   std::string text = "aé€😀 Ω\n";
   std::u16string wide = Utf8ToUtf16(text);

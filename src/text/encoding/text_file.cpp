@@ -53,20 +53,6 @@ TCodePageId CodePageOfContent(std::string_view bytes) {
   return IsValidUtf8(bytes) ? cpUtf8 : cpAnsi;
 }
 
-// Bytes at the end of a piece that begin a sequence the next piece may complete.
-size_t CutSequenceLength(std::string_view piece) {
-  const size_t n = piece.size();
-  for (size_t k = 1; k <= 3 && k <= n; ++k) {
-    const auto b = static_cast<unsigned char>(piece[n - k]);
-    if (b < 0x80) return 0;
-    if (b >= 0xC0) {
-      const size_t length = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
-      return length > k ? k : 0;
-    }
-  }
-  return 0;
-}
-
 // The content test on the rest of an open file, read once in pieces that stay in the cache;
 // `piece` holds what was read already, from the file's first byte.
 TCodePageId CodePageOfFileContent(TInputFile& file, std::string piece) {
@@ -84,7 +70,7 @@ TCodePageId CodePageOfFileContent(TInputFile& file, std::string piece) {
       wide->Feed(std::string_view(piece).substr(first ? 0 : carried));
       if (!wide->Possible()) wide.reset();
     }
-    const size_t cut = at_end ? 0 : CutSequenceLength(piece);
+    const size_t cut = at_end ? 0 : Utf8CutSequenceLength(piece);
     const std::string_view whole = std::string_view(piece).substr(0, piece.size() - cut);
     if (ascii) ascii = IsAsciiText(whole);
     if (utf8 && !ascii) utf8 = IsValidUtf8(whole);

@@ -12,9 +12,11 @@
 #include "platform/case_mapping.h"
 #include "support/mixed_bytes.h"
 #include "support/temp_files.h"
+#include "support/zero_byte_texts.h"
 #include "text/strings/file_paths.h"
 #include "text/encoding/line_breaks.h"
 #include "text/encoding/text_file.h"
+#include "text/encoding/text_file_stats.h"
 
 namespace {
 
@@ -261,6 +263,17 @@ TEST_F(BinaryFile, JudgesTheDecodedText) {
     const std::string path = files_.With(c.bytes);
     EXPECT_EQ(IsBinaryFile(path), c.binary) << c.what;
     EXPECT_EQ(IsBinaryText(LoadTextFile(path)), c.binary) << c.what;
+  }
+}
+
+// Zero bytes make a file binary unless they belong to a recognised UTF-16 or UTF-32 text;
+// the statistics of the file list say the same.
+TEST_F(BinaryFile, ZeroBytesOutsideARecognisedWideTextMakeAFileBinary) {
+  for (const UnmarkedTextCase& c : ZeroByteTexts()) {
+    const std::string path = files_.With(c.bytes);
+    EXPECT_EQ(IsBinaryFile(path), !c.wide) << c.what;
+    EXPECT_EQ(IsBinaryText(LoadTextFile(path)), !c.wide) << c.what;
+    EXPECT_EQ(TTextFileStats(path).CodePage, c.wide.value_or(cpBinary)) << c.what;
   }
 }
 

@@ -9,6 +9,7 @@
 #include "support/iconv_oracle.h"
 #include "support/temp_files.h"
 #include "support/temp_folder.h"
+#include "support/zero_byte_texts.h"
 #include "text/text_message.h"
 
 namespace {
@@ -113,6 +114,22 @@ TEST_F(TextJobTest, Utf16AndUtf32WithoutBomKeepTheirEncodingThroughABreakConvers
     EXPECT_EQ(Convert(c.lf), jsWritten) << c.encoding;
     EXPECT_EQ(Output(), c.crlf) << c.encoding;
     EXPECT_FALSE(job.DetectedBom) << c.encoding;
+  }
+}
+
+// What the detection takes a file for is what the job reads it as: text with stray zero
+// bytes stays 8-bit text, UTF-16 without BOM is still read as UTF-16.
+TEST_F(TextJobTest, StrayZeroBytesComeThroughAConversionToUtf8Unchanged) {
+  const std::string stray_zeros[] = {WithZeroBytesAt(kAsciiText, {11}), WithZeroBytesAt(kAsciiText, {20, 32, 44}),
+                                     WithZeroBytesAt(kUtf8Text, {17}), WithZeroBytesAt(kUtf8Text, {11, 27, 35})};
+  job.OutputCodePage = cpUtf8;
+  for (const std::string& bytes : stray_zeros) {
+    EXPECT_EQ(Convert(bytes), jsWritten);
+    EXPECT_EQ(Output(), bytes);
+  }
+  for (const char* encoding : {"UTF-16LE", "UTF-16BE"}) {
+    EXPECT_EQ(Convert(EncodedAs(encoding, kLatinText)), jsWritten) << encoding;
+    EXPECT_EQ(Output(), kLatinText) << encoding;
   }
 }
 
