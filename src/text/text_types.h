@@ -69,3 +69,5 @@ constexpr TJobStatus jsOverwriteRefused = 7;
 constexpr TJobStatus jsLoadFailed = 8;
 constexpr TJobStatus jsOperationFailed = 9;
 constexpr TJobStatus jsWriteFailed = 10;
+// A binary file that a run with a detected input encoding left as it is; not a failure.
+constexpr TJobStatus jsBinarySkipped = 11;

@@ -119,6 +119,6 @@ bool TAppShell::PrepareBatchOutput(const TNameValueMap& options) {
 void TAppShell::ReportFailedFiles() const {
   if (!FileList) return;
   for (const TFileItem& item : FileList->List().Items())
-    if (IsFailedStatus(item.Status))
+    if (IsFailedStatus(item.Status) || item.Status == jsBinarySkipped)
       WriteErrorLine(FailedFileLine(item.FullPath(), FileList->GetStatusText(item.Status)));
 }

@@ -9,24 +9,14 @@
 #include "filelist/scan/file_entry.h"
 #include "filelist/widgets/file_list_model.h"
 #include "platform/file_system.h"
+#include "text/encoding/code_page_names.h"
 #include "text/job/text_job.h"
 #include "text/strings/char_conversions.h"
 
 namespace {
 
-// Which file a path names: paths that differ as text may name one file.
-struct TFileIdentity {
-  bool exists = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  bool SameFileAs(const TFileIdentity& other) const {
-    return exists && other.exists && device == other.device && inode == other.inode;
-  }
-};
-
-TFileIdentity IdentityOf(const TFileEntry& entry, bool read) {
-  return read ? TFileIdentity{true, entry.Device, entry.Inode} : TFileIdentity{};
-}
+// Which file an entry is: paths that differ as text may name one file.
+std::pair<dev_t, ino_t> KeyOf(const TFileEntry& entry) { return {entry.Device, entry.Inode}; }
 
 bool IsRegularFile(const std::string& path) {
   TFileEntry entry;
@@ -67,45 +57,59 @@ void TConversionRun::Run(const TIntegerArray& rows) {
     const std::string target = name.value_or(std::string());
     const bool named = name && CreateTargetFolder(naming_, target);
     if (progress_) progress_->Update(source, target);
-    bool same_file = false;
-    const TJobStatus status = ConvertFile(source, target, named, same_file);
-    if (!IsFailedStatus(status)) FinishRow(row, source, target, status, same_file);
-    list_.SetItemStatus(row, status);
+    const TRowOutcome outcome = ConvertFile(source, target, named);
+    if (outcome.Converted && !IsFailedStatus(outcome.Status)) FinishRow(row, source, target, outcome);
+    list_.SetItemStatus(row, outcome.Status);
     if (progress_ && progress_->Cancelled()) break;
   }
 }
 
-// One row's conversion, up to the write. `same_file` tells whether the target was the
-// source itself (taken before the write: the safe writer's rename gives the target a new
-// inode).
-TJobStatus TConversionRun::ConvertFile(const std::string& source, const std::string& target, bool named,
-                                       bool& same_file) {
-  same_file = false;
-  if (!named) return jsNamingFailed;
+// One row's conversion, up to the write. Whether the target was the source itself is taken
+// before the write: the safe writer's rename gives the target a new inode.
+TConversionRun::TRowOutcome TConversionRun::ConvertFile(const std::string& source, const std::string& target,
+                                                        bool named) {
+  if (!named) return {.Status = jsNamingFailed};
   TFileEntry source_entry;
-  if (!ReadFileEntry(source, source_entry) || source_entry.IsFolder()) return jsSourceMissing;
+  if (!ReadFileEntry(source, source_entry) || source_entry.IsFolder()) return {.Status = jsSourceMissing};
   // A FIFO or device would block the window in the read: it is never opened.
-  if (source_entry.Kind != TFileEntryKind::File) return jsLoadFailed;
+  if (source_entry.Kind != TFileEntryKind::File) return {.Status = jsLoadFailed};
+  const TFileKey source_key = KeyOf(source_entry);
+  // Named twice, or the result of an earlier row: converting it again would convert twice.
+  if (converted_.contains(source_key)) return {.Status = jsNothingWritten};
+  // Read as text, a binary file would be rewritten and lost; an encoding the user chose is
+  // taken as given.
+  if (job_.InputCodePage == cpAutoDetect && IsBinaryFile(source)) return {.Status = jsBinarySkipped};
   TFileEntry target_entry;
   const bool target_read = ReadFileEntry(target, target_entry);
+  // Two rows with one target: the second would replace what the first wrote.
+  if (target_read && written_.contains(KeyOf(target_entry))) return {.Status = jsOverwriteRefused};
   if (target_read && !target_entry.IsFolder() && progress_ != nullptr && !progress_->ConfirmOverwrite(target))
-    return jsOverwriteRefused;
+    return {.Status = jsOverwriteRefused};
   try {
-    if (!job_.LoadFile(source)) return jsLoadFailed;
+    if (!job_.LoadFile(source)) return {.Status = jsLoadFailed};
   } catch (const EFileOpenError&) {
-    return jsLoadFailed;
+    return {.Status = jsLoadFailed};
   }
-  same_file = IdentityOf(target_entry, target_read).SameFileAs(IdentityOf(source_entry, true));
-  return job_.ProcessAndSave(target);
+  const bool same_file = target_read && KeyOf(target_entry) == source_key;
+  return {.Status = job_.ProcessAndSave(target), .Converted = true, .SameFile = same_file, .Source = source_key};
+}
+
+void TConversionRun::NoteConverted(const TFileKey& source, const std::string& target) {
+  converted_.insert(source);
+  TFileEntry written;
+  if (!ReadFileEntry(target, written)) return;
+  converted_.insert(KeyOf(written));
+  written_.insert(KeyOf(written));
 }
 
 // After a successful write: the row re-read when the file was converted in place, else the
 // source deleted when asked (only when the result is on disk: a skipped write keeps it),
 // then the result opened when asked.
-void TConversionRun::FinishRow(int32_t row, const std::string& source, const std::string& target, TJobStatus status,
-                               bool same_file) {
-  if (same_file && RefreshRows) list_.RefreshRow(row);
-  const bool written = status == jsWritten || status == jsUnchanged;
-  if (naming_.DeleteSource && !same_file && written && IsRegularFile(target)) DeleteFileUTF8(source);
+void TConversionRun::FinishRow(int32_t row, const std::string& source, const std::string& target,
+                               const TRowOutcome& outcome) {
+  NoteConverted(outcome.Source, target);
+  if (outcome.SameFile && RefreshRows) list_.RefreshRow(row);
+  const bool written = outcome.Status == jsWritten || outcome.Status == jsUnchanged;
+  if (naming_.DeleteSource && !outcome.SameFile && written && IsRegularFile(target)) DeleteFileUTF8(source);
   if (naming_.OpenOutput) OpenOutput(target);
 }

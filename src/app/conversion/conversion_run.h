@@ -7,7 +7,11 @@
 // exception ends the run and reaches the caller, the statuses stored so far staying.
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
+#include <utility>
+
+#include <sys/types.h>
 
 #include "filelist/naming/output_naming.h"
 #include "platform/date_format.h"
@@ -34,16 +38,29 @@ class TConversionRun {
   // A row converted in place is measured again.
   bool RefreshRows = true;
 
-  // Converts the rows (indices of the list, ascending) in their order.
+  // Converts the rows (indices of the list, ascending) in their order. Each file is
+  // converted once and each target written once: a row whose source this run already
+  // converted or wrote is skipped, and one whose target it already wrote is refused.
   void Run(const TIntegerArray& rows);
 
  private:
-  TJobStatus ConvertFile(const std::string& source, const std::string& target, bool named, bool& same_file);
-  void FinishRow(int32_t row, const std::string& source, const std::string& target, TJobStatus status,
-                 bool same_file);
+  using TFileKey = std::pair<dev_t, ino_t>;
+  struct TRowOutcome {
+    TJobStatus Status = 0;
+    bool Converted = false;  // the job ran
+    bool SameFile = false;   // the target was the source itself
+    TFileKey Source{};
+  };
+
+  TRowOutcome ConvertFile(const std::string& source, const std::string& target, bool named);
+  void FinishRow(int32_t row, const std::string& source, const std::string& target, const TRowOutcome& outcome);
+  // The source and the written target are done for the rest of the run.
+  void NoteConverted(const TFileKey& source, const std::string& target);
 
   TFileListModel& list_;
   TTextJob& job_;
   TOutputNaming naming_;
   TRunProgress* progress_;
+  std::set<TFileKey> converted_;  // sources converted and targets written
+  std::set<TFileKey> written_;    // targets written
 };

@@ -2,20 +2,23 @@
 
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"
+#include "text/encoding/code_page_names.h"
 #include "text/strings/replace_all.h"
 
 namespace {
 
-constexpr int32_t kStatusCount = 11;
+constexpr int32_t kStatusCount = 12;
 
-// Statuses 0 to 4 have one slot; the failures 5 to 10 are "attention" with their reason.
-constexpr std::array<int, kStatusCount> kStatusSlots{187, 266, 475, 453, 7, 116, 110, 119, 111, 112, 113};
+// Statuses 0 to 4 have one slot; the failures 5 to 10 are "attention" with their reason; a
+// skipped binary file is "skipped" with the encoding name that says why.
+constexpr std::array<int, kStatusCount> kStatusSlots{187, 266, 475, 453, 7, 116, 110, 119, 111, 112, 113, 453};
 constexpr TJobStatus kFirstReasonStatus = 5;
 constexpr int kAttentionSlot = 7;
 constexpr int kMissingSourceSlot = 116;
 
 std::string StatusText(TJobStatus status) {
   const int slot = kStatusSlots[status];
+  if (status == jsBinarySkipped) return UIText(slot) + lang::kJoinText + CodePageName(cpBinary, false);
   if (status < kFirstReasonStatus) return UIText(slot);
   std::string reason = UIText(slot);
   if (slot == kMissingSourceSlot) reason = ReplaceAll(reason, lang::kStatusRemovedPlaceholder, "");

@@ -18,7 +18,7 @@ struct TFileListDisplay {
   TSizeUnit SizeUnit = 0;  // 0 chooses by size
   int32_t SizeDecimals = 3;
   bool ShowSizeUnit = true;
-  TStringArray StatusTexts;  // one per conversion status 0 to 10
+  TStringArray StatusTexts;  // one per conversion status 0 to 11
   std::array<std::string, kFileCategoryCount> CategoryTexts;
   std::array<std::string, kFileCategoryCount> CategoryTextsAlt;
 

@@ -205,4 +205,4 @@ bool AllCharsIn(std::string_view chars, std::string_view text) {
   return all && (rest.empty() || Holds(chars, rest));
 }
 
-bool IsFailedStatus(TJobStatus status) { return status >= 4; }
+bool IsFailedStatus(TJobStatus status) { return status >= 4 && status != jsBinarySkipped; }

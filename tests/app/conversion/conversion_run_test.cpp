@@ -376,6 +376,89 @@ TEST_F(ConversionRunTest, OtherErrorsEndTheRunAndKeepTheStatusesSoFar) {
   EXPECT_FALSE(job.ConfirmOverwrite);
 }
 
+struct BinaryCase {
+  const char* name;
+  std::string bytes;
+};
+
+// An executable's start, a picture's start and noise: what a folder holds beside its texts.
+std::vector<BinaryCase> BinaryCases() {
+  std::string noise;
+  uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1103515245 + 12345;
+    noise.push_back(static_cast<char>(seed >> 16));
+  }
+  return {{"elf", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3E\0\x01\0\0\0", 24) + "\r\n"},
+          {"png", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10", 20) + "\n\n"},
+          {"noise", noise},
+          {"text_with_a_zero_byte", std::string("ASCII text:\0:end\r\n", 18)}};
+}
+
+TEST_F(ConversionRunTest, ABinaryFileIsLeftAsItIsWhileTheEncodingIsDetected) {
+  naming.WriteToSource = true;
+  const std::vector<BinaryCase> cases = BinaryCases();
+  for (const BinaryCase& c : cases) AddTextRow(std::string(c.name) + ".bin", c.bytes);
+  const std::string text = AddTextRow("text.txt", kCrLfText);
+  Run(false);
+  for (size_t row = 0; row < cases.size(); ++row) {
+    EXPECT_EQ(Status(static_cast<int32_t>(row)), jsBinarySkipped) << cases[row].name;
+    EXPECT_EQ(ReadBytes(Path(std::string(cases[row].name) + ".bin")), cases[row].bytes) << cases[row].name;
+    EXPECT_FALSE(IsFailedStatus(jsBinarySkipped));
+  }
+  EXPECT_EQ(StatusCell(0), UIStrings[453] + " - BINARY");
+  EXPECT_EQ(Status(static_cast<int32_t>(cases.size())), jsWritten);
+  EXPECT_EQ(ReadBytes(text), kLfText);
+
+  // An input encoding the user chose is taken as given.
+  job.InputCodePage = cpIso8859_1;
+  list.SetItemStatus(0, 0);
+  Run(false, {0});
+  EXPECT_EQ(Status(0), jsWritten);
+  EXPECT_NE(ReadBytes(Path("elf.bin")), cases[0].bytes);
+}
+
+struct SharedRunCase {
+  const char* name;
+  bool write_to_source;
+  bool delete_source;
+  std::vector<std::string> rows;  // sources, by name in the test folder; "link" is a link to a.txt
+  std::vector<TJobStatus> statuses;
+  std::vector<std::pair<std::string, std::string>> files_after;  // name, bytes; empty: gone
+};
+
+TEST_F(ConversionRunTest, EachSourceIsConvertedOnceAndEachTargetWrittenOnce) {
+  const std::string kA = "a\r\n";
+  const std::string kB = "b\r\n";
+  const std::vector<SharedRunCase> cases{
+      {"one file named twice, in place", true, false, {"a.txt", "a.txt"}, {jsWritten, jsNothingWritten},
+       {{"a.txt", "a\n"}}},
+      {"a file and a link to it, in place", true, false, {"a.txt", "link"}, {jsWritten, jsNothingWritten},
+       {{"a.txt", "a\n"}}},
+      {"two sources, one target, sources deleted", false, true, {"a.txt", "b.txt"}, {jsWritten, jsOverwriteRefused},
+       {{"merged.out", "a\n"}, {"a.txt", ""}, {"b.txt", kB}}},
+      {"one file named twice, one target", false, true, {"a.txt", "a.txt"}, {jsWritten, jsSourceMissing},
+       {{"merged.out", "a\n"}, {"a.txt", ""}}},
+  };
+  for (const SharedRunCase& c : cases) {
+    list.Clear();
+    list.AddColumn(fcStatus, true, 80);
+    for (const fs::path& entry : fs::directory_iterator(folder.path())) fs::remove_all(entry);
+    WriteBytes(Path("a.txt"), kA);
+    WriteBytes(Path("b.txt"), kB);
+    fs::create_symlink(Path("a.txt"), Path("link"));
+    naming = {.WriteToSource = c.write_to_source, .NameTemplate = "merged", .Extension = "out",
+              .DeleteSource = c.delete_source};
+    for (const std::string& row : c.rows) AddRow(Path(row));
+    Run(false);
+    for (size_t row = 0; row < c.rows.size(); ++row)
+      EXPECT_EQ(Status(static_cast<int32_t>(row)), c.statuses[row]) << c.name << ", row " << row;
+    for (const auto& [name, bytes] : c.files_after)
+      EXPECT_EQ(BytesAt(Path(name)), bytes.empty() ? std::nullopt : std::optional<std::string>(bytes))
+          << c.name << ": " << name;
+  }
+}
+
 class TUrlRecorder : public QObject {
   Q_OBJECT
 

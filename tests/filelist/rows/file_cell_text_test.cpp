@@ -23,9 +23,10 @@ TEST_F(CellTextTest, StatusTextsFollowTheStatusSlots) {
   const std::vector<std::string> expected{
       UIStrings[187],           UIStrings[266],           UIStrings[475],           UIStrings[453],
       UIStrings[7],             attention + UIStrings[116], attention + UIStrings[110], attention + UIStrings[119],
-      attention + UIStrings[111], attention + UIStrings[112], attention + UIStrings[113]};
+      attention + UIStrings[111], attention + UIStrings[112], attention + UIStrings[113],
+      UIStrings[453] + lang::kJoinText + "BINARY"};
   EXPECT_EQ(display.StatusTexts, expected);
-  EXPECT_EQ(display.GetStatusText(11), kNotAvailableText);
+  EXPECT_EQ(display.GetStatusText(12), kNotAvailableText);
   EXPECT_EQ(display.GetStatusText(-1), kNotAvailableText);
 }
 

@@ -174,6 +174,6 @@ TEST(CharConversions, TextsAsSetsOfCharacters) {
 }
 
 TEST(CharConversions, IsFailedStatus) {
-  for (TJobStatus status : {-1, 0, 1, 2, 3}) EXPECT_FALSE(IsFailedStatus(status)) << status;
+  for (TJobStatus status : {-1, 0, 1, 2, 3, 11}) EXPECT_FALSE(IsFailedStatus(status)) << status;
   for (TJobStatus status : {4, 5, 6, 7, 8, 9, 10}) EXPECT_TRUE(IsFailedStatus(status)) << status;
 }
