@@ -169,6 +169,8 @@ TEST_P(ConversionRunCaseTest, GivesTheStatusItsTextAndTheBytesOnDisk) {
   if (c.target) {
     EXPECT_EQ(BytesAt(target), c.target_after ? std::optional<std::string>(c.target_after) : std::nullopt);
   }
+  // Written through, the link stays a link.
+  if (c.target && std::string(c.target) == "link.txt") EXPECT_TRUE(fs::is_symlink(target));
   EXPECT_FALSE(form.Converting);
 }
 
@@ -212,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"dot_dot_spelling_is_the_source", TSource::Text, kCrLfText, "sub/../src.txt", nullptr, false, {},
                 false, TSeam::None, true, false, jsWritten, kLfText, kLfText},
         RunCase{"link_to_the_source", TSource::Text, kCrLfText, "link.txt", nullptr, false, {}, false, TSeam::None,
-                true, false, jsWritten, kCrLfText, kLfText}),
+                true, false, jsWritten, kLfText, kLfText}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
@@ -250,6 +252,22 @@ TEST_F(ConversionRunTest, WritingInPlaceAsksFirstThenReadsTheRowAgain) {
   EXPECT_EQ(row.Status, jsWritten);
   EXPECT_EQ(row.Size, 6);
   EXPECT_EQ(form.FileList->Results.TextStats[row.TextStatsSlot].LineBreak, lbLF);
+}
+
+TEST_F(ConversionRunTest, WritingInPlaceThroughALinkConvertsTheFileItLeadsTo) {
+  form.OutputNaming->SetWriteToSource(true);
+  fs::create_directory(Path("data"));
+  fs::create_directory(Path("links"));
+  WriteBytes(Path("data/real.txt"), kCrLfText);
+  fs::create_symlink("../data/real.txt", Path("links/link.txt"));
+  AddRowFor(form, Path("links/link.txt"));
+  ProcessFiles(false, false, false);
+  EXPECT_TRUE(fs::is_symlink(Path("links/link.txt")));
+  EXPECT_EQ(fs::read_symlink(Path("links/link.txt")), "../data/real.txt");
+  EXPECT_EQ(ReadBytes(Path("data/real.txt")), kLfText);
+  const TFileItem& row = form.FileList->FileItems[0];
+  EXPECT_EQ(row.Status, jsWritten);
+  EXPECT_EQ(row.Size, 4);
 }
 
 TEST_F(ConversionRunTest, UnattendedRunsLeaveTheRowAsItWas) {
