@@ -170,7 +170,9 @@ TEST_P(ConversionRunCaseTest, GivesTheStatusItsTextAndTheBytesOnDisk) {
     EXPECT_EQ(BytesAt(target), c.target_after ? std::optional<std::string>(c.target_after) : std::nullopt);
   }
   // Written through, the link stays a link.
-  if (c.target && std::string(c.target) == "link.txt") EXPECT_TRUE(fs::is_symlink(target));
+  if (c.target && std::string(c.target) == "link.txt") {
+    EXPECT_TRUE(fs::is_symlink(target));
+  }
   EXPECT_FALSE(form.Converting);
 }
 
