@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 
 #include "platform/string_fill.h"
@@ -79,6 +80,29 @@ bool TargetIsWritable(const std::string& path, struct stat& info, bool& exists) 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// As many links in a row as the kernel follows itself.
+constexpr int kMaxLinkHops = 40;
+
+// The path a target finally names, links followed one by one, each relative one from its
+// own folder, so that replacing the file leaves the links as they are. A new name is
+// itself; nothing for a dangling link or a loop: whatever is written there would land
+// where the user did not look.
+std::optional<std::string> FinalPathOf(std::string path) {
+  for (int hops = 0;; ++hops) {
+    struct stat own;
+    if (::lstat(path.c_str(), &own) != 0) {
+      if (hops == 0 && errno == ENOENT) return path;
+      return std::nullopt;
+    }
+    if (!S_ISLNK(own.st_mode)) return path;
+    if (hops == kMaxLinkHops) return std::nullopt;
+    std::error_code error;
+    const std::string target = std::filesystem::read_symlink(path, error).string();
+    if (error || target.empty()) return std::nullopt;
+    path = target.front() == '/' ? target : FolderOf(path) + target;
+  }
 }
 
 // A new file beside the target, removed again unless Keep() was called. Its name does not
@@ -218,14 +242,16 @@ void ReadWholeFileInto(const std::string& path, std::string& bytes) {
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  const std::optional<std::string> final_path = FinalPathOf(path);
+  if (!final_path) return false;
   struct stat old_info;
   bool exists;
-  if (!TargetIsWritable(path, old_info, exists)) return false;
-  TTemporaryFile temp(path);
+  if (!TargetIsWritable(*final_path, old_info, exists)) return false;
+  TTemporaryFile temp(*final_path);
   if (!temp.created()) return false;
   if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return false;
   if (!WriteAllWritingBack(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
-  if (::rename(temp.path().c_str(), path.c_str()) != 0) return false;
+  if (::rename(temp.path().c_str(), final_path->c_str()) != 0) return false;
   temp.Keep();
   return true;
 }

@@ -54,8 +54,10 @@ std::string ReadWholeFile(const std::string& path);
 void ReadWholeFileInto(const std::string& path, std::string& bytes);
 
 // Writes the bytes into a temporary file in the target's folder and renames it over the
-// target, keeping an existing target's permissions. False, with the old file untouched and
-// no temporary file left, when anything fails or the target is not a regular file.
+// target, keeping an existing target's permissions. A target that is a link (or a chain
+// of links) replaces the file it finally leads to, beside that file, and stays a link.
+// False, with the old file untouched and no temporary file left, when anything fails,
+// the target is not a regular file or is a link that leads nowhere.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
 
 // Appends to an existing regular file; on failure the file is cut back to its old length.

@@ -4,6 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <iterator>
+#include <utility>
+#include <vector>
+
 #include "support/big_memory_turn.h"
 #include "support/temp_folder.h"
 
@@ -152,6 +157,61 @@ TEST_F(FileSystem, TargetsThatAreNoRegularFileAreRefused) {
   EXPECT_FALSE(AppendToFile(folder_ / "sub", "text"));
   EXPECT_FALSE(ReplaceFileContents("/dev/null", "text"));
   EXPECT_FALSE(AppendToFile("/dev/null", "text"));
+}
+
+// Writing in place through a link: the file the link leads to is replaced, beside itself,
+// and every link on the way stays as it was.
+TEST_F(FileSystem, ReplaceThroughLinksWritesTheFileTheyLeadTo) {
+  struct Case {
+    const char* name;
+    // Each link and what it names; a leading "/" stands for the case's folder.
+    std::vector<std::pair<std::string, std::string>> links;
+    std::string named;
+  };
+  const Case cases[] = {
+      {"link to a file", {{"link.txt", "data/file.txt"}}, "link.txt"},
+      {"chain", {{"first", "second"}, {"second", "/data/file.txt"}}, "first"},
+      {"relative link in another folder", {{"links/link.txt", "../data/file.txt"}}, "links/link.txt"},
+  };
+  for (const Case& c : cases) {
+    TempFolder root;
+    ASSERT_TRUE(ForceDirectoriesUTF8(root / "data"));
+    ASSERT_TRUE(ForceDirectoriesUTF8(root / "links"));
+    WriteBytes(root / "data/file.txt", "old text");
+    ASSERT_EQ(chmod((root / "data/file.txt").c_str(), 0640), 0);
+    std::vector<std::string> targets;
+    for (const auto& [link, target] : c.links) {
+      targets.push_back(target[0] == '/' ? root.path().string() + target : target);
+      ASSERT_EQ(symlink(targets.back().c_str(), (root / link).c_str()), 0) << c.name;
+    }
+
+    ASSERT_TRUE(ReplaceFileContents(root / c.named, "new text")) << c.name;
+
+    EXPECT_EQ(ReadBytes(root / "data/file.txt"), "new text") << c.name;
+    for (size_t i = 0; i < c.links.size(); ++i) {
+      const std::string link = root / c.links[i].first;
+      EXPECT_TRUE(std::filesystem::is_symlink(link)) << c.name << ": " << link;
+      EXPECT_EQ(std::filesystem::read_symlink(link), targets[i]) << c.name;
+    }
+    struct stat info;
+    ASSERT_EQ(stat((root / "data/file.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u) << c.name;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root.path() / "data"), {}), 1) << c.name;
+  }
+}
+
+// A link that leads nowhere is refused: nothing is created where it points, and it stays.
+TEST_F(FileSystem, ReplaceThroughADanglingLinkOrALoopChangesNothing) {
+  ASSERT_EQ(symlink("gone/file.txt", (folder_ / "dangling").c_str()), 0);
+  ASSERT_EQ(symlink("loop_b", (folder_ / "loop_a").c_str()), 0);
+  ASSERT_EQ(symlink("loop_a", (folder_ / "loop_b").c_str()), 0);
+  for (const char* name : {"dangling", "loop_a"}) {
+    EXPECT_FALSE(ReplaceFileContents(folder_ / name, "text")) << name;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder_ / name)) << name;
+  }
+  EXPECT_EQ(std::filesystem::read_symlink(folder_ / "dangling"), "gone/file.txt");
+  EXPECT_FALSE(std::filesystem::exists(folder_ / "gone"));
+  EXPECT_EQ(folder_.EntryCount(), 3u);  // no temporary file left
 }
 
 TEST_F(FileSystem, AppendAddsToAnExistingFileOnly) {

@@ -39,7 +39,10 @@ void TDirectoryScanner::Walk(const std::string& folder_path, const TFolderListin
   Raise(OnFolderEnter, folder, counters_);
   if (Stop) return;
   const auto listing = parent ? parent->OpenFolder(name) : TFolderListing::Open(folder);
-  if (!listing) return;
+  if (!listing) {
+    ++counters_.FoldersNotOpened;
+    return;
+  }
   for (const TListedName& item : listing->Names()) {
     if (Stop) return;
     if (!IncludeHidden && IsHiddenName(item.Name)) continue;

@@ -31,6 +31,9 @@ struct TScanCounters {
   int32_t FilesSeen = 0;
   int32_t FoldersMatched = 0;
   int32_t FoldersSeen = 0;
+  // Folders met that could not be opened (no access, too deep a path, no handle left);
+  // nothing below them was seen.
+  int32_t FoldersNotOpened = 0;
 };
 
 class TDirectoryScanner {
@@ -69,6 +72,8 @@ class TDirectoryScanner {
   const std::vector<TScanRecord>& FileRecords() const { return file_records_; }
   // The sum of the reported files' sizes.
   int64_t TotalSize() const { return total_size_; }
+  // The counts of the last walk, also after its last callback.
+  const TScanCounters& Counters() const { return counters_; }
 
   std::string Path;
   bool Stop = false;  // set by a callback; Execute clears it

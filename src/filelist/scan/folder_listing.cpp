@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <utility>
+
+#include "text/strings/file_paths.h"
 
 namespace {
 
@@ -22,33 +25,49 @@ TFileEntryKind KindOfMode(mode_t mode) {
 
 }  // namespace
 
-TFolderListing::TFolderListing(DIR* folder) : folder_(folder) {
+TFolderListing::TFolderListing(DIR* folder, std::string path, int depth)
+    : folder_(folder), path_(std::move(path)), depth_(depth) {
   while (const dirent* item = readdir(folder_)) {
     if (!IsDotOrDotDot(item->d_name)) names_.push_back({item->d_name, item->d_type});
   }
   std::sort(names_.begin(), names_.end(),
             [](const TListedName& a, const TListedName& b) { return a.Name < b.Name; });
+  if (depth_ >= kMaxOpenDepth) {
+    closedir(folder_);
+    folder_ = nullptr;
+  }
 }
 
-TFolderListing::~TFolderListing() { closedir(folder_); }
+TFolderListing::~TFolderListing() {
+  if (folder_ != nullptr) closedir(folder_);
+}
 
-std::unique_ptr<TFolderListing> TFolderListing::FromDescriptor(int fd) {
+std::unique_ptr<TFolderListing> TFolderListing::FromDescriptor(int fd, std::string path, int depth) {
   if (fd < 0) return nullptr;
   DIR* folder = fdopendir(fd);
   if (folder == nullptr) {
     close(fd);
     return nullptr;
   }
-  return std::unique_ptr<TFolderListing>(new TFolderListing(folder));
+  return std::unique_ptr<TFolderListing>(new TFolderListing(folder, std::move(path), depth));
+}
+
+template <class TLookup>
+auto TFolderListing::LookUp(const std::string& name, TLookup lookup) const {
+  return folder_ != nullptr ? lookup(dirfd(folder_), name) : lookup(AT_FDCWD, path_ + name);
 }
 
 std::unique_ptr<TFolderListing> TFolderListing::Open(const std::string& path) {
-  return path.empty() ? nullptr : FromDescriptor(open(path.c_str(), kFolderOpenFlags));
+  if (path.empty()) return nullptr;
+  return FromDescriptor(open(path.c_str(), kFolderOpenFlags), IncludeTrailingPathDelimiter(path), 0);
 }
 
 std::unique_ptr<TFolderListing> TFolderListing::OpenFolder(const std::string& name) const {
   // O_NOFOLLOW: a folder swapped for a link after the listing is still not entered.
-  return FromDescriptor(openat(dirfd(folder_), name.c_str(), kFolderOpenFlags | O_NOFOLLOW));
+  const int fd = LookUp(name, [](int base, const std::string& where) {
+    return openat(base, where.c_str(), kFolderOpenFlags | O_NOFOLLOW);
+  });
+  return FromDescriptor(fd, path_ + name + "/", depth_ + 1);
 }
 
 TFileEntryKind TFolderListing::KindOf(const TListedName& name) const {
@@ -63,15 +82,17 @@ TFileEntryKind TFolderListing::KindOf(const TListedName& name) const {
     default:
       return TFileEntryKind::Other;
   }
-  struct stat own {};
-  if (fstatat(dirfd(folder_), name.Name.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return TFileEntryKind::Other;
-  if (!S_ISLNK(own.st_mode)) return KindOfMode(own.st_mode);
-  // A link counts only when it leads to a regular file.
-  struct stat target {};
-  if (fstatat(dirfd(folder_), name.Name.c_str(), &target, 0) != 0) return TFileEntryKind::Other;
-  return S_ISREG(target.st_mode) ? TFileEntryKind::File : TFileEntryKind::Other;
+  return LookUp(name.Name, [](int base, const std::string& where) {
+    struct stat own {};
+    if (fstatat(base, where.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return TFileEntryKind::Other;
+    if (!S_ISLNK(own.st_mode)) return KindOfMode(own.st_mode);
+    // A link counts only when it leads to a regular file.
+    struct stat target {};
+    if (fstatat(base, where.c_str(), &target, 0) != 0) return TFileEntryKind::Other;
+    return S_ISREG(target.st_mode) ? TFileEntryKind::File : TFileEntryKind::Other;
+  });
 }
 
 bool TFolderListing::ReadEntry(const std::string& name, TFileEntry& entry) const {
-  return ReadFileEntryAt(dirfd(folder_), name, entry);
+  return LookUp(name, [&entry](int base, const std::string& where) { return ReadFileEntryAt(base, where, entry); });
 }

@@ -4,6 +4,8 @@
 // A walk sees regular files (links to them included) and real folders only: a linked
 // folder is never entered, so no walk loops or leaves its tree, and dangling links,
 // FIFOs, sockets and devices are passed over, so nothing can block a reader.
+// A folder kMaxOpenDepth or more levels down lets go of its handle once its names are read
+// and looks its entries up by path, so that a walk of any depth keeps few folders open.
 #include <dirent.h>
 
 #include <memory>
@@ -19,6 +21,9 @@ struct TListedName {
 
 class TFolderListing {
  public:
+  // Subfolders this many levels below the folder opened by path, and deeper, keep no handle.
+  static constexpr int kMaxOpenDepth = 32;
+
   // The folder a path names; a link there is followed, as the user named it. Null when
   // the path is no folder or cannot be read.
   static std::unique_ptr<TFolderListing> Open(const std::string& path);
@@ -40,9 +45,15 @@ class TFolderListing {
   bool ReadEntry(const std::string& name, TFileEntry& entry) const;
 
  private:
-  explicit TFolderListing(DIR* folder);
-  static std::unique_ptr<TFolderListing> FromDescriptor(int fd);
+  TFolderListing(DIR* folder, std::string path, int depth);
+  static std::unique_ptr<TFolderListing> FromDescriptor(int fd, std::string path, int depth);
+  // Calls `lookup` with the folder's handle and the name, or, once the handle is gone,
+  // with the current folder and the entry's path.
+  template <class TLookup>
+  auto LookUp(const std::string& name, TLookup lookup) const;
 
-  DIR* folder_;
+  DIR* folder_;        // null once let go
+  std::string path_;   // with its trailing "/"
+  int depth_;          // 0 for the folder opened by path
   std::vector<TListedName> names_;
 };

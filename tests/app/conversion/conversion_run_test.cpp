@@ -224,6 +224,10 @@ TEST_P(ConversionRunCaseTest, GivesTheStatusItsTextAndTheBytesOnDisk) {
   if (c.target) {
     EXPECT_EQ(BytesAt(target), c.target_after ? std::optional<std::string>(c.target_after) : std::nullopt);
   }
+  // Written through, the link stays a link.
+  if (c.target && std::string(c.target) == "link.txt") {
+    EXPECT_TRUE(fs::is_symlink(target));
+  }
 }
 
 constexpr auto Yes = QMessageBox::Yes;
@@ -266,7 +270,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"dot_dot_spelling_is_the_source", TSource::Text, kCrLfText, "sub/../src.txt", nullptr, false, {},
                 false, TSeam::None, true, false, jsWritten, kLfText, kLfText},
         RunCase{"link_to_the_source", TSource::Text, kCrLfText, "link.txt", nullptr, false, {}, false, TSeam::None,
-                true, false, jsWritten, kCrLfText, kLfText}),
+                true, false, jsWritten, kLfText, kLfText}),
     [](const testing::TestParamInfo<RunCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
@@ -304,6 +308,22 @@ TEST_F(ConversionRunTest, WritingInPlaceAsksFirstThenReadsTheRowAgain) {
   EXPECT_EQ(row.Status, jsWritten);
   EXPECT_EQ(row.Size, 6);
   EXPECT_EQ(list.List().Results.TextStats[row.TextStatsSlot].LineBreak, lbLF);
+}
+
+TEST_F(ConversionRunTest, WritingInPlaceThroughALinkConvertsTheFileItLeadsTo) {
+  naming.WriteToSource = true;
+  fs::create_directory(Path("data"));
+  fs::create_directory(Path("links"));
+  WriteBytes(Path("data/real.txt"), kCrLfText);
+  fs::create_symlink("../data/real.txt", Path("links/link.txt"));
+  AddRow(Path("links/link.txt"));
+  Run(false);
+  EXPECT_TRUE(fs::is_symlink(Path("links/link.txt")));
+  EXPECT_EQ(fs::read_symlink(Path("links/link.txt")), "../data/real.txt");
+  EXPECT_EQ(ReadBytes(Path("data/real.txt")), kLfText);
+  const TFileItem& row = list.List().Item(0);
+  EXPECT_EQ(row.Status, jsWritten);
+  EXPECT_EQ(row.Size, 4);
 }
 
 TEST_F(ConversionRunTest, UnattendedRunsLeaveTheRowAsItWas) {

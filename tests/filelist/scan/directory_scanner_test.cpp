@@ -1,8 +1,15 @@
 #include "filelist/scan/directory_scanner.h"
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -341,6 +348,117 @@ TEST(DirectoryScanner, ListsAndRecordsAreKeptOnlyWhenAsked) {
   EXPECT_TRUE(nothing.FileNames().empty());
   EXPECT_TRUE(nothing.FolderNames().empty());
   EXPECT_TRUE(nothing.FileRecords().empty());
+}
+
+namespace {
+
+// The soft limit on open files lowered while it lives; raising it back is allowed to
+// every process.
+class LoweredFileLimit {
+ public:
+  explicit LoweredFileLimit(rlim_t limit) {
+    if (getrlimit(RLIMIT_NOFILE, &saved_) != 0) throw std::runtime_error("cannot read the file limit");
+    rlimit lowered = saved_;
+    lowered.rlim_cur = std::min(limit, saved_.rlim_cur);
+    if (setrlimit(RLIMIT_NOFILE, &lowered) != 0) throw std::runtime_error("cannot lower the file limit");
+  }
+  ~LoweredFileLimit() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  LoweredFileLimit(const LoweredFileLimit&) = delete;
+  LoweredFileLimit& operator=(const LoweredFileLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+// Every lower descriptor number is taken: the next open gets this one.
+rlim_t NextDescriptor() {
+  const int fd = open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open /dev/null");
+  close(fd);
+  return static_cast<rlim_t>(fd);
+}
+
+// Gives a folder its access back before the tree is removed.
+class LockedFolder {
+ public:
+  explicit LockedFolder(std::string path) : path_(std::move(path)) { chmod(path_.c_str(), 0); }
+  ~LockedFolder() { chmod(path_.c_str(), 0700); }
+  LockedFolder(const LockedFolder&) = delete;
+  LockedFolder& operator=(const LockedFolder&) = delete;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace
+
+TEST(DirectoryScanner, ADeepTreeYieldsEveryFileUnderALowFileLimit) {
+  constexpr int kLevels = 300;
+  FolderTree tree{};
+  Lines expected;
+  std::string folder;
+  for (int level = 0; level < kLevels; ++level) {
+    tree.Add({folder + "f.txt"});
+    expected.push_back(tree.Path(folder + "f.txt"));
+    folder += "d/";
+    tree.Add({folder});
+  }
+  tree.Add({folder + "f.txt"});
+  expected.push_back(tree.Path(folder + "f.txt"));
+  // Subfolders ("d") come before the file of their level.
+  std::reverse(expected.begin(), expected.end());
+
+  TDirectoryScanner scanner(tree.Root(), true);
+  {
+    const LoweredFileLimit limit(128);
+    ASSERT_TRUE(scanner.Execute());
+  }
+  ASSERT_EQ(scanner.FileNames().size(), expected.size());
+  EXPECT_EQ(scanner.FileNames(), expected);
+  EXPECT_EQ(scanner.Counters().FoldersSeen, kLevels);
+  EXPECT_EQ(scanner.Counters().FoldersNotOpened, 0);
+}
+
+// Runs as root too: the limit binds every user.
+TEST(DirectoryScanner, FoldersThatCannotBeOpenedAreCounted) {
+  FolderTree tree{"a.txt", "s/", "s/b.txt", "t/", "t/c.txt"};
+  TDirectoryScanner scanner(tree.Root(), true);
+  Lines checked;
+  scanner.OnEntryChecked = [&](TDirectoryScanner&, const std::string&, const std::string& name,
+                               const TScanCounters& counters) {
+    checked.push_back(name.substr(tree.Root().size()) + " " + std::to_string(counters.FoldersNotOpened));
+  };
+  {
+    const LoweredFileLimit limit(NextDescriptor() + 1);  // the start folder's handle only
+    ASSERT_TRUE(scanner.Execute());
+  }
+  EXPECT_EQ(scanner.FileNames(), Lines{tree.Path("a.txt")});
+  EXPECT_EQ(checked, (Lines{"a.txt 0", "s 1", "t 2"}));
+  EXPECT_EQ(scanner.Counters().FoldersSeen, 2);
+  EXPECT_EQ(scanner.Counters().FoldersNotOpened, 2);
+
+  // Not even the start folder: the walk still ends normally, with the count.
+  TDirectoryScanner closed_out(tree.Root(), true);
+  int entered = 0;
+  closed_out.OnFolderEnter = [&entered](TDirectoryScanner&, const std::string&, const TScanCounters&) { ++entered; };
+  {
+    const LoweredFileLimit limit(NextDescriptor());
+    ASSERT_TRUE(closed_out.Execute());
+  }
+  EXPECT_EQ(entered, 1);
+  EXPECT_TRUE(closed_out.FileNames().empty());
+  EXPECT_EQ(closed_out.Counters().FoldersNotOpened, 1);
+}
+
+TEST(DirectoryScanner, AFolderWithoutAccessIsCountedAndTheRestWalked) {
+  if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind root";
+  FolderTree tree{"a.txt", "locked/", "locked/x.txt", "open/", "open/y.txt"};
+  const LockedFolder locked(tree.Path("locked"));
+  TDirectoryScanner scanner(tree.Root(), true);
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(scanner.FileNames(), (Lines{tree.Path("a.txt"), tree.Path("open/y.txt")}));
+  EXPECT_EQ(scanner.Counters().FoldersSeen, 2);
+  EXPECT_EQ(scanner.Counters().FoldersNotOpened, 1);
 }
 
 namespace {

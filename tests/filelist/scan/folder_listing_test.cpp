@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+#include <memory>
+#include <vector>
+
 #include "filelist/folder_tree.h"
 
 namespace {
@@ -17,6 +22,10 @@ TFileEntryKind KindOfName(const TFolderListing& listing, const std::string& name
     if (item.Name == name) return listing.KindOf(item);
   }
   throw std::runtime_error("not listed: " + name);
+}
+
+size_t OpenDescriptorCount() {
+  return static_cast<size_t>(std::distance(std::filesystem::directory_iterator("/proc/self/fd"), {}));
 }
 
 }  // namespace
@@ -67,6 +76,45 @@ TEST(FolderListing, ASubfolderIsNeverOpenedThroughALinkButANamedLinkIsFollowed) 
   auto named = TFolderListing::Open(tree.Path("linked"));
   ASSERT_TRUE(named);
   EXPECT_EQ(NamesOf(*named), std::vector<std::string>{"inner"});
+}
+
+// Far down, a folder holds no handle and looks everything up by path, with the same results.
+TEST(FolderListing, DeepFoldersLetGoOfTheirHandlesAndStillAnswer) {
+  constexpr int kLevels = TFolderListing::kMaxOpenDepth + 3;
+  FolderTree tree{};
+  std::string deepest;
+  for (int level = 0; level < kLevels; ++level) {
+    deepest += "d/";
+    tree.Add({deepest});
+  }
+  tree.Add({deepest + "file", deepest + "sub/", deepest + "sub/inner"});
+  tree.Link("file", deepest + "to_file");
+  tree.Link("sub", deepest + "to_sub");
+
+  const size_t open_before = OpenDescriptorCount();
+  std::vector<std::unique_ptr<TFolderListing>> chain;
+  chain.push_back(TFolderListing::Open(tree.Root()));
+  for (int level = 0; level < kLevels; ++level) {
+    ASSERT_TRUE(chain.back()) << level;
+    chain.push_back(chain.back()->OpenFolder("d"));
+  }
+  ASSERT_TRUE(chain.back());
+  EXPECT_LE(OpenDescriptorCount() - open_before, size_t{TFolderListing::kMaxOpenDepth});
+
+  const TFolderListing& listing = *chain.back();
+  EXPECT_EQ(NamesOf(listing), (std::vector<std::string>{"file", "sub", "to_file", "to_sub"}));
+  EXPECT_EQ(KindOfName(listing, "file"), TFileEntryKind::File);
+  EXPECT_EQ(KindOfName(listing, "to_file"), TFileEntryKind::File);
+  EXPECT_EQ(KindOfName(listing, "sub"), TFileEntryKind::Folder);
+  EXPECT_EQ(KindOfName(listing, "to_sub"), TFileEntryKind::Other);
+  TFileEntry entry;
+  ASSERT_TRUE(listing.ReadEntry("to_file", entry));
+  EXPECT_EQ(entry.Name, "to_file");
+  EXPECT_EQ(entry.Size, static_cast<int64_t>((deepest + "file").size()));
+  const auto sub = listing.OpenFolder("sub");
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(NamesOf(*sub), std::vector<std::string>{"inner"});
+  EXPECT_FALSE(listing.OpenFolder("to_sub"));
 }
 
 TEST(FolderListing, NoFolderThereGivesNothing) {
