@@ -135,6 +135,8 @@ void TMainForm::BuildLayout() {
   OptionsPanel = new TOptionsPanel(SidePanel);
   OutputNaming = NewOutputPanel(SidePanel);
   ConvertButton = new QPushButton(SidePanel);
+  // Outside a dialog a push button takes Space only; users press Enter on it too.
+  ConvertButton->setAutoDefault(true);
   auto* side_layout = new QVBoxLayout(SidePanel);
   side_layout->addWidget(OptionsPanel, 1);
   side_layout->addWidget(OutputNaming);

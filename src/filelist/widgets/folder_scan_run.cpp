@@ -3,11 +3,21 @@
 #include "filelist/widgets/file_list_model.h"
 #include "filelist/widgets/scan_progress_window.h"
 #include "lang/ui_strings.h"
+#include "text/text_message.h"
 
 namespace {
 
 constexpr int kScanFoldersCaptionSlot = 434;
 constexpr int kAddFilesCaptionSlot = 432;
+
+// Files under a folder that could not be opened are missing from the list: the user
+// learns so, once for the walk.
+void ReportFoldersNotOpened(const std::string& folder, int32_t count) {
+  if (count <= 0) return;
+  ShowTextMessage(folder + ": " + std::to_string(count) +
+                  (count == 1 ? " folder could not be opened; its files are not listed"
+                              : " folders could not be opened; their files are not listed"));
+}
 
 }  // namespace
 
@@ -40,6 +50,7 @@ void TFolderScanRun::Run(const std::string& folder, bool recursive) {
                                    const TScanCounters& counters) { FolderEntered(sender, entered, counters); };
   }
   scanner.Execute();
+  ReportFoldersNotOpened(folder, scanner.Counters().FoldersNotOpened);
 }
 
 void TFolderScanRun::FileFound(TDirectoryScanner& sender, const std::string& full_name, TFileEntry& entry,

@@ -1,18 +1,18 @@
 #pragma once
-// The window a folder scan shows: modal over the whole program while the walk runs on the
-// window's thread, it counts what the walk met and lets the user cancel. Values are only
+// The window a folder scan shows while the walk runs on the window's thread: it counts what
+// the walk met and lets the user cancel. Values are only
 // stored per entry; the window shows them and handles pending events (a click on Cancel)
 // at most every 30 ms, which keeps a scan of many small files from spending its time on
 // painting.
-#include <QDialog>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
 #include <string>
 
+#include "controls/dialogs/progress_dialog.h"
+
 class QLabel;
-class QPushButton;
 
 // The labelled values, in the order the window shows them.
 enum class TScanValue { FilesSkipped, CurrentFolder, FoldersSeen, FilesSeen, RowsAdded };
@@ -25,7 +25,7 @@ struct TScanCounts {
   int32_t RowsAdded = 0;
 };
 
-class TScanProgressWindow : public QDialog {
+class TScanProgressWindow : public TProgressDialog {
   Q_OBJECT
 
  public:
@@ -41,17 +41,9 @@ class TScanProgressWindow : public QDialog {
   // Shows the values set so far and handles pending events, unless that was done less
   // than kRefreshInterval ago.
   void RefreshWhenDue();
-  // Set by Cancel, Esc or the window button.
-  bool Cancelled() const { return cancelled_; }
-
-  QPushButton* CancelButton() const { return cancel_button_; }
   QLabel* CaptionLabel(TScanValue value) const { return captions_[static_cast<int>(value)]; }
   QLabel* ValueLabel(TScanValue value) const { return values_[static_cast<int>(value)]; }
   QLabel* FileLabel() const { return file_label_; }
-
- protected:
-  void reject() override;
-  void closeEvent(QCloseEvent* event) override;
 
  private:
   void ShowValues();
@@ -59,8 +51,6 @@ class TScanProgressWindow : public QDialog {
   std::array<QLabel*, kScanValueCount> captions_{};
   std::array<QLabel*, kScanValueCount> values_{};
   QLabel* file_label_;
-  QPushButton* cancel_button_;
-  bool cancelled_ = false;
   std::string current_file_;
   std::string current_folder_;
   TScanCounts counts_;

@@ -1,6 +1,9 @@
 #include <QItemSelectionModel>
 #include <QPushButton>
 
+#include <QApplication>
+#include <QTest>
+
 #include <gtest/gtest.h>
 
 #include "app/window/window_options.h"
@@ -148,6 +151,19 @@ TEST_F(ConvertClickTest, AClickDuringARunIsIgnored) {
   EXPECT_EQ(namings_in_click, 0);
   EXPECT_TRUE(answers.Texts().empty());
   EXPECT_EQ(RowStatuses(form), (std::vector<TJobStatus>{U, U}));
+}
+
+TEST_F(ConvertClickTest, EnterAndSpaceOnTheFocusedButtonConvert) {
+  AddRows(1);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+    form.FileList->SetItemStatus(0, 0);
+    std::filesystem::remove(TargetOf(0));
+    form.FocusConvertButton();
+    QTest::keyClick(form.ConvertButton, key);
+    EXPECT_EQ(RowStatuses(form), (std::vector<TJobStatus>{U})) << key;
+  }
 }
 
 }  // namespace
