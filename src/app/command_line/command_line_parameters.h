@@ -28,9 +28,8 @@ struct TCommandLine {
 
 // Each parameter is the first that fits of: a settings file (by its extension; an empty
 // settings_extension matches none), an existing folder, an existing regular file, any other
-// existing file, a batch switch
-// (dropped), an option (split at the first "=", the name kept as typed, so "=v" has an
-// empty name and "a=b=c" the value "b=c"), an other text. An empty parameter names
-// nothing. Relative paths are taken from working_folder.
+// existing file (a special file), a batch switch (dropped), an option (split at the first
+// "=", the name kept as typed, so "=v" has an empty name and "a=b=c" the value "b=c"), an
+// other text. An empty parameter names nothing. Relative paths are taken from working_folder.
 TCommandLine SortParameters(const TStringArray& parameters, const TNameValueMap& defaults,
                             std::string_view settings_extension, std::string_view working_folder);

@@ -22,7 +22,8 @@ bool HoldsASectionOrNothing(const std::string& path) {
   const std::string text = ReadTextFileAs(path, cpUtf8);
   if (Trim(text).empty()) return true;
   const TStringArray lines = SplitByLineBreak(text);
-  return std::any_of(lines.begin(), lines.end(), [](const std::string& line) { return IsIniSectionHeader(Trim(line)); });
+  return std::any_of(lines.begin(), lines.end(),
+                     [](const std::string& line) { return IsIniSectionHeader(Trim(line)); });
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ std::string SettingsFileProblem(const std::string& path) {
   }
   if (file.Size() > kMaxSettingsFileSize) return Problem(path, "too large for a settings file");
   if (IsBinaryFile(path)) return Problem(path, "binary, not a settings file");
-  if (!HoldsASectionOrNothing(path)) return Problem(path, "holds no settings section (read as UTF-8), not a settings file");
+  if (!HoldsASectionOrNothing(path))
+    return Problem(path, "holds no settings section (read as UTF-8), not a settings file");
   return {};
 }
 

@@ -13,8 +13,7 @@ inline constexpr uint64_t kMaxSettingsFileSize = 16 * 1024 * 1024;
 
 // A line for standard error saying what keeps the file from being read as settings
 // (missing, no regular file, unreadable, too large, binary, text without a section
-// header); empty when nothing does. A file with no text at all holds nothing to lose and
-// passes.
+// header); empty when nothing does. A file of blanks only holds nothing to lose and passes.
 std::string SettingsFileProblem(const std::string& path);
 
 // A file that is there but cannot be taken as settings. It is a file that cannot be

@@ -288,7 +288,9 @@ TEST_F(SingleInstance, ARuntimeFolderTooLongForASocketStillGivesAFirstInstanceTo
     ~TRemovedAfterwards() { std::filesystem::remove_all(path); }
   } own{"/tmp/" + reduced + "-" + std::to_string(::geteuid())};
   environment_.Set("SINGLE_INSTANCE_PEER_ID", id);
-  const size_t fitting = kMaxSocketPathSize - runtime_.path().string().size() - 2 - InstanceSocketName(reduced).size();
+  // The name that leaves the socket's path as long as a socket takes.
+  const size_t fitting =
+      kMaxSocketPathSize - runtime_.path().string().size() - 2 - InstanceSocketName(reduced).size();
   struct Case {
     std::string runtime, socket_folder;
   } cases[] = {
