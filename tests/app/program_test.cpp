@@ -7,6 +7,7 @@
 
 #include <signal.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -163,6 +164,9 @@ TEST_F(ProgramTest, WhatARunWouldIgnoreStopsItBeforeAnythingIsConverted) {
       {{"binary.tcsettings"}, "textconv: " + Home("binary.tcsettings") + ": binary, not a settings file\n"},
       {{"folder.tcsettings"}, "textconv: " + Home("folder.tcsettings") + ": not a settings file but a folder"},
       {{"out=" + Home("noextension")}, "textconv: out=" + Home("noextension") + ": names no file with an extension"},
+      // A later good value does not make up for a bad one.
+      {{"outcode=UTF-9", "outcode=UTF-16LE"}, "textconv: outcode=UTF-9: outcode takes one of "},
+      {{"recursive=yes", "recursive=1"}, "textconv: recursive=yes: recursive takes 1 or 0\n"},
   };
   for (const Case& c : cases) {
     TStringArray parameters{"keep.txt", "outbreak=LF"};
@@ -176,6 +180,21 @@ TEST_F(ProgramTest, WhatARunWouldIgnoreStopsItBeforeAnythingIsConverted) {
   const TRun run = Batch({"keep.txt", "a=1", "b=2", "hidden=2"});
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 3);
+}
+
+// The list would pass them over: the run would say nothing of a name the user gave.
+TEST_F(ProgramTest, AFifoOrADeviceNamedInARunStopsIt) {
+  WriteBytes(Home("f.txt"), "f\r\n");
+  ASSERT_EQ(::mkfifo(Home("pipe").c_str(), 0600), 0);
+  struct Case {
+    std::string given, path;
+  } cases[] = {{"/dev/null", "/dev/null"}, {"pipe", Home("pipe")}, {Home("pipe"), Home("pipe")}};
+  for (const Case& c : cases) {
+    const TRun run = Batch({"f.txt", c.given, "outbreak=LF"});
+    EXPECT_EQ(run.status, 2) << c.given;
+    EXPECT_EQ(run.errors, "textconv: " + c.path + ": neither a regular file nor a folder\n") << c.given;
+    EXPECT_EQ(ReadBytes(Home("f.txt")), "f\r\n") << c.given;
+  }
 }
 
 TEST_F(ProgramTest, ASettingsFileOfTheCommandLineCountsButTheDefaultFileDoesNot) {

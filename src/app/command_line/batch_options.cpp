@@ -224,7 +224,16 @@ TStringArray BatchUsageProblems(const TCommandLine& command_line) {
   for (const std::string& text : command_line.OtherTexts) {
     if (!IsStartSwitch(text)) problems.push_back(Problem("\"" + text + "\" names no file, folder or option"));
   }
-  for (const TNameValuePair& pair : command_line.Options.Pairs) {
+  for (const std::string& path : command_line.SpecialFiles)
+    problems.push_back(Problem(path + ": neither a regular file nor a folder"));
+  // Every value given, not only the one the map kept: a bad value is no less a mistake for
+  // a later good one.
+  std::vector<TNameValuePair> given = command_line.GivenOptions;
+  const TNameValueMap& options = command_line.Options;
+  std::stable_sort(given.begin(), given.end(), [&options](const TNameValuePair& a, const TNameValuePair& b) {
+    return options.IndexOfName(a.Name) < options.IndexOfName(b.Name);
+  });
+  for (const TNameValuePair& pair : given) {
     if (std::string problem = OptionProblem(pair); !problem.empty()) problems.push_back(std::move(problem));
   }
   return problems;

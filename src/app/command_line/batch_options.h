@@ -108,6 +108,8 @@ struct TBatchOutputOptions {
 TBatchOutputOptions BatchOutputOptions(const TNameValueMap& options);
 
 // Why a batch command line cannot run, one line each: every parameter that names nothing and
-// is no start switch, then in map order every option of unknown key, Boolean other than "1"
-// and "0" and conversion value naming no entry of its row. Empty when the run may go ahead.
+// is no start switch, every path that is neither a regular file nor a folder, then in map
+// order every option given (each value of a key given more than once) of unknown key,
+// Boolean other than "1" and "0" and conversion value naming no entry of its row. Empty
+// when the run may go ahead.
 TStringArray BatchUsageProblems(const TCommandLine& command_line);

@@ -1,5 +1,7 @@
 #include "app/command_line/command_line_parameters.h"
 
+#include <utility>
+
 #include "app/command_line/command_line_switches.h"
 #include "platform/file_system.h"
 #include "text/strings/file_paths.h"
@@ -23,13 +25,16 @@ void SortParameter(const std::string& parameter, std::string_view settings_exten
     sorted.SettingsFiles.push_back(path);
   } else if (FolderExists(path)) {
     sorted.Folders.push_back(path);
-  } else if (FileExistsUTF8(path)) {
+  } else if (RegularFileExistsUTF8(path)) {
     sorted.Files.push_back(path);
+  } else if (FileExistsUTF8(path)) {
+    sorted.SpecialFiles.push_back(path);
   } else if (IsBatchSwitch(parameter)) {
     // Dropped: the start-up reads the switches from the whole command line.
   } else if (const size_t separator = parameter.find(kOptionSeparator); separator != std::string::npos) {
-    sorted.Options.SetValue(std::string_view(parameter).substr(0, separator),
-                            std::string_view(parameter).substr(separator + 1));
+    TNameValuePair option{parameter.substr(0, separator), parameter.substr(separator + 1)};
+    sorted.Options.SetValue(option.Name, option.Value);
+    sorted.GivenOptions.push_back(std::move(option));
   } else {
     sorted.OtherTexts.push_back(parameter);
   }

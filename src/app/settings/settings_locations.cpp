@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/settings/settings_file_check.h"
 #include "platform/file_system.h"
 #include "text/encoding/line_breaks.h"
 #include "text/encoding/text_file.h"
@@ -50,9 +51,20 @@ std::string ReadValue(const std::string& path, std::string_view key) {
   return {};
 }
 
-bool SaveStore(const TIniStore& store, const std::string& path) { return !path.empty() && store.SaveToFile(path); }
+// Nor is a file there that is no settings file written over, whoever put it there.
+bool SaveStore(const TIniStore& store, const std::string& path) {
+  if (path.empty()) return false;
+  if (RegularFileExistsUTF8(path) && !SettingsFileProblem(path).empty()) return false;
+  return store.SaveToFile(path);
+}
 
-bool LoadStore(TIniStore& store, const std::string& path) { return !path.empty() && store.LoadFromFile(path); }
+// A file there that is no settings file throws: loading nothing from it would let the next
+// save write over it.
+bool LoadStore(TIniStore& store, const std::string& path) {
+  if (path.empty()) return false;
+  RefuseNonSettingsFile(path);
+  return store.LoadFromFile(path);
+}
 
 bool IsPlainFolderName(std::string_view name) {
   return !name.empty() && name != "." && name != ".." && name.find(kPathDelimiter) == std::string_view::npos;
@@ -135,7 +147,7 @@ bool LoadFromSettingsFolder(TIniStore& store, std::string_view file_name, std::s
 bool LoadSettingsByName(TIniStore& store, std::string_view name, std::string_view program_name,
                         std::string_view settings_extension) {
   if (name.empty()) return false;
-  if (name.find(kPathDelimiter) != std::string_view::npos) return store.LoadFromFile(std::string(name));
+  if (name.find(kPathDelimiter) != std::string_view::npos) return LoadStore(store, std::string(name));
   return LoadFromSettingsFolder(store, name, program_name, true) ||
          LoadFromSettingsFolder(store, std::string(name) + kExtensionSeparator + std::string(settings_extension),
                                 program_name, true);

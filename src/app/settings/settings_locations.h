@@ -43,10 +43,12 @@ std::string ReadAppFolderValue(std::string_view file_name, std::string_view key)
 std::string ReadSettingsFolderValue(std::string_view program_name, std::string_view file_name,
                                     std::string_view key, bool app_first);
 
-// Settings stores: UTF-8 without BOM, the folder created; the write's result.
+// Settings stores: UTF-8 without BOM, the folder created; the write's result. A file there
+// that is no settings file (SettingsFileProblem) is kept, and the result is false.
 bool SaveStoreToUserFolder(const TIniStore& store, std::string_view file_name, std::string_view program_name);
 bool SaveStoreToAppFolder(const TIniStore& store, std::string_view file_name);
-// TIniStore::LoadFromFile of the file in that folder; false when a name or the folder is missing.
+// TIniStore::LoadFromFile of the file in that folder; false when a name or the folder is
+// missing. A file there that is no settings file (SettingsFileProblem) throws ENotSettingsFile.
 bool LoadStoreFromUserFolder(TIniStore& store, std::string_view file_name, std::string_view program_name);
 bool LoadStoreFromAppFolder(TIniStore& store, std::string_view file_name);
 // One folder first, the other only when that failed.
@@ -55,7 +57,7 @@ bool LoadFromSettingsFolder(TIniStore& store, std::string_view file_name, std::s
 
 // A name with "/" is a path and is loaded as it is; a bare name is looked for in the
 // program folder, then the per-user folder, first as given, then with "." + extension
-// (so a bare profile name is found).
+// (so a bare profile name is found). Throws ENotSettingsFile as the loads above.
 bool LoadSettingsByName(TIniStore& store, std::string_view name, std::string_view program_name,
                         std::string_view settings_extension);
 

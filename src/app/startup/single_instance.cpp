@@ -103,9 +103,9 @@ bool TSingleInstance::CheckRunning() {
     error_text_ = "no private folder for the single-instance check (" + folder.Problem + "); running on its own";
     return false;
   }
-  socket_path_ = folder.Path + reduced_id_ + ".sock";
+  socket_path_ = folder.Path + InstanceSocketName(reduced_id_);
   bool held_elsewhere = false;
-  if (TakeLock(folder.Path + reduced_id_ + ".lock", held_elsewhere)) {
+  if (TakeLock(folder.Path + InstanceLockName(reduced_id_), held_elsewhere)) {
     Listen();
     return false;
   }

@@ -24,6 +24,9 @@ inline constexpr std::string_view IniLineBreak = "\n";
 // Keys that hold it are list keys, renumbered after a deletion.
 inline constexpr char IniListKeyMark = '|';
 
+// A trimmed line that opens a section: "[name]" with a name.
+bool IsIniSectionHeader(std::string_view trimmed);
+
 struct TIniPair {
   std::string Key;
   std::string Value;  // as stored: escaped by WriteString, or as read from the file

@@ -8,13 +8,9 @@
 #include "text/encoding/text_file.h"
 #include "text/strings/trim.h"
 
-namespace {
-
-bool IsHeaderLine(std::string_view trimmed) {
+bool IsIniSectionHeader(std::string_view trimmed) {
   return trimmed.size() > 2 && trimmed.front() == '[' && trimmed.find(']') == trimmed.size() - 1;
 }
-
-}  // namespace
 
 std::string_view TIniStore::CommentAt(size_t row, size_t column) const {
   const TStringRows& cells = Comments.Cells;
@@ -69,7 +65,7 @@ bool TIniStore::ParseText(std::string_view text) {
     if (line.size() < 2) continue;
     const std::string trimmed = Trim(line);
     if (trimmed.empty()) continue;
-    if (IsHeaderLine(trimmed)) {
+    if (IsIniSectionHeader(trimmed)) {
       // Behind a header without key lines, the row of the section the next key lines make,
       // so that an emptied section does not shift the comments of those after it.
       if (pending.Count() > 0)

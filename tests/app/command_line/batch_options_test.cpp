@@ -228,3 +228,34 @@ TEST(BatchOptions, WhatABatchRunRefusesToIgnore) {
     EXPECT_EQ(Problems(c.parameters), c.problems) << (c.parameters.empty() ? "" : c.parameters.front());
   }
 }
+
+// A later good value does not make up for a bad one: only the last would be used, and the
+// user asked for both.
+TEST(BatchOptions, EveryValueOfARepeatedKeyIsChecked) {
+  struct Case {
+    TStringArray parameters;
+    TStringArray problems;
+  } cases[] = {
+      {{"outcode=UTF-9", "outcode=UTF-16LE"},
+       {"textconv: outcode=UTF-9: outcode takes one of AS-INPUT, ASCII, ISO-8859-1, ISO-8859-2, ANSI, Windows-1250, "
+        "Windows-1251, Windows-1252, Windows-1253, UTF-7, UTF-8, UTF-16LE, UTF-16BE, UTF-32LE, UTF-32BE"}},
+      {{"recursive=yes", "recursive=1"}, {"textconv: recursive=yes: recursive takes 1 or 0"}},
+      {{"recursive=1", "recursive=yes"}, {"textconv: recursive=yes: recursive takes 1 or 0"}},
+      {{"bom=2", "bom=1", "bom=3"}, {"textconv: bom=2: bom takes one of AS-INPUT, WITH-BOM, WITHOUT-BOM, 0, 1",
+                                     "textconv: bom=3: bom takes one of AS-INPUT, WITH-BOM, WITHOUT-BOM, 0, 1"}},
+      {{"fodler=a", "fodler=b"}, {"textconv: fodler=a: \"fodler\" is no option",
+                                  "textconv: fodler=b: \"fodler\" is no option"}},
+      // In map order still, a key's values in the order given.
+      {{"hidden=2", "inbreak=LX", "hidden=1", "open=x"},
+       {"textconv: hidden=2: hidden takes 1 or 0", "textconv: open=x: open takes 1 or 0",
+        "textconv: inbreak=LX: inbreak takes one of AUTO, OTHER, CRLF, LF, CR, NL, FF, NEL, LS, PS, VT"}},
+      {{"recursive=0", "recursive=1", "outbreak=LF", "outbreak=CRLF"}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Problems(c.parameters), c.problems) << c.parameters.front();
+}
+
+TEST(BatchOptions, AFifoOrADeviceIsRefusedLikeAMissingName) {
+  EXPECT_EQ(Problems({"/dev/null", "nothing-here"}),
+            (TStringArray{"textconv: \"nothing-here\" names no file, folder or option",
+                          "textconv: /dev/null: neither a regular file nor a folder"}));
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "app/settings/settings_extension.h"
@@ -76,4 +78,22 @@ TEST_F(ParameterSorting, NoSettingsExtensionTakesNoFileForSettings) {
   const TCommandLine sorted = SortParameters({"plain", "saved.tcsettings"}, defaults_, "", work());
   EXPECT_TRUE(sorted.SettingsFiles.empty());
   EXPECT_EQ(sorted.Files, (TStringArray{work() + "/plain", work() + "/saved.tcsettings"}));
+}
+
+// The list passes them over, so they are kept apart from the files.
+TEST_F(ParameterSorting, WhatIsNeitherARegularFileNorAFolderIsASpecialFile) {
+  ASSERT_EQ(::mkfifo((work_ / "pipe").c_str(), 0600), 0);
+  std::filesystem::create_directory_symlink(work_.path() / "docs", work_.path() / "docs-link");
+  std::filesystem::create_symlink(work_.path() / "pipe", work_.path() / "pipe-link");
+  const TCommandLine sorted = Sort({"pipe", "/dev/null", "pipe-link", "docs-link", "a.txt"});
+  EXPECT_EQ(sorted.SpecialFiles, (TStringArray{work() + "/pipe", "/dev/null", work() + "/pipe-link"}));
+  EXPECT_EQ(sorted.Folders, (TStringArray{work() + "/docs-link"}));
+  EXPECT_EQ(sorted.Files, (TStringArray{work() + "/a.txt"}));
+  EXPECT_TRUE(sorted.OtherTexts.empty());
+}
+
+TEST_F(ParameterSorting, EveryGivenOptionIsKeptInOrderRepeatsToo) {
+  const TCommandLine sorted = Sort({"recursive=0", "new=1", "a.txt", "recursive=1", "=x"});
+  EXPECT_EQ(sorted.GivenOptions,
+            (std::vector<TNameValuePair>{{"recursive", "0"}, {"new", "1"}, {"recursive", "1"}, {"", "x"}}));
 }

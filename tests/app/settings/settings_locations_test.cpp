@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "app/settings/settings_file_check.h"
 #include "platform/file_system.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
@@ -183,6 +184,26 @@ TEST_F(SettingsLocations, SettingsByNameBarePathsOnlyInTheFoldersAndProfilesWith
   EXPECT_EQ(by_path.ReadString("s", "k", ""), "path");
   EXPECT_FALSE(LoadSettingsByName(missing, home_ / "work", kProgram, "tcsettings"));  // a path gets no extension
   EXPECT_FALSE(LoadSettingsByName(missing, "", kProgram, "tcsettings"));
+}
+
+// Loading nothing from such a file and saving over it later would lose it.
+TEST_F(SettingsLocations, AFileThereThatIsNoSettingsFileIsNeitherLoadedNorSavedOver) {
+  const std::string other_text = "notes of another program\nkey=value\n";
+  ASSERT_TRUE(SaveTextToUserFolder(kProgram, "other.tcsettings", other_text));
+  WriteBytes(home_ / "other.tcsettings", other_text);
+  TIniStore store;
+  store.WriteString("s", "k", "new");
+  EXPECT_THROW(LoadFromSettingsFolder(store, "other.tcsettings", kProgram, false), ENotSettingsFile);
+  EXPECT_THROW(LoadSettingsByName(store, "other", kProgram, "tcsettings"), ENotSettingsFile);
+  EXPECT_THROW(LoadSettingsByName(store, home_ / "other.tcsettings", kProgram, "tcsettings"), ENotSettingsFile);
+  EXPECT_FALSE(SaveStoreToUserFolder(store, "other.tcsettings", kProgram));
+  EXPECT_EQ(ReadBytes(user_folder() + "other.tcsettings"), other_text);
+  // A settings file, an empty one too, is written over as before.
+  for (const char* old_text : {"[s]\nk=old\n", ""}) {
+    WriteBytes(user_folder() + "own.tcsettings", old_text);
+    EXPECT_TRUE(SaveStoreToUserFolder(store, "own.tcsettings", kProgram)) << old_text;
+    EXPECT_EQ(ReadBytes(user_folder() + "own.tcsettings"), "[s]\nk=new\n");
+  }
 }
 
 TEST_F(SettingsLocations, DeletingTheUserFolderRemovesItWithItsContentOnly) {

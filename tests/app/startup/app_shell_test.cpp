@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -173,6 +174,30 @@ TEST_F(AppShellTest, WithoutAStoredPlacementTheWindowOpensCentredWithItsFrameOnT
   const QSize border = frame.size() - form.size();
   EXPECT_LE(std::abs(frame.center().x() - screen.center().x()), border.width());
   EXPECT_LE(std::abs(frame.center().y() - screen.center().y()), border.height());
+}
+
+// Another program's file under the settings file's name loads nothing; saving the
+// window's settings over it on close would lose it.
+TEST_F(AppShellTest, ADefaultFileThatIsNoSettingsFileIsReportedAtStartAndKeptOnClose) {
+  std::mt19937 random(7);
+  std::string noise(3000, '\0');
+  for (char& byte : noise) byte = static_cast<char>(random());
+  const std::string file = UserConfigFolder("textconv") + "textconv.tcsettings";
+  for (const std::string& content : {noise, std::string("notes of another program\nTop=1\n")}) {
+    StoreSettings(content);
+    RecordedErrors().clear();
+    {
+      TMainForm form;
+      ASSERT_TRUE(StartWindow(form));
+      ASSERT_EQ(RecordedErrors().size(), 1u);
+      EXPECT_NE(RecordedErrors()[0].find(file + ": "), std::string::npos) << RecordedErrors()[0];
+      EXPECT_NE(RecordedErrors()[0].find("not be saved over it"), std::string::npos) << RecordedErrors()[0];
+      form.close();
+      form.Shell->Instance.reset();
+    }
+    EXPECT_EQ(ReadBytes(file), content);
+    EXPECT_EQ(RecordedErrors().size(), 1u);
+  }
 }
 
 TEST_F(AppShellTest, APlacementThatDoesNotFitIsHeldOnTheScreenAndMaximised) {

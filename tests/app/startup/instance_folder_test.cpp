@@ -86,3 +86,34 @@ TEST_F(InstanceFolder, AFolderOfAnotherUserIsRefused) {
   EXPECT_EQ(found.Path, "");
   EXPECT_NE(found.Problem.find("another user"), std::string::npos) << found.Problem;
 }
+
+// Where the socket's path would not fit, the first instance could hold the lock but never
+// listen, and every later start would fail to hand over.
+TEST_F(InstanceFolder, ARuntimeFolderTooLongForTheSocketGivesWayToAFolderOfItsOwn) {
+  const std::string socket_name = InstanceSocketName("ID");
+  EXPECT_EQ(socket_name, "ID.sock");
+  EXPECT_EQ(InstanceLockName("ID"), "ID.lock");
+  // The name that makes the socket's path in the folder exactly as long as a socket takes.
+  const size_t fitting = kMaxSocketPathSize - places_.path().string().size() - 2 - socket_name.size();
+  const std::string longest = MadeFolder(std::string(fitting, 'r'), 0700);
+  ASSERT_EQ(longest.size() + 1 + socket_name.size(), kMaxSocketPathSize);
+  environment_.Set("XDG_RUNTIME_DIR", longest);
+  EXPECT_EQ(FindInstanceFolder("ID", temp_root_.path().string()).Path, longest + "/");
+
+  environment_.Set("XDG_RUNTIME_DIR", MadeFolder(std::string(fitting + 1, 'r'), 0700));
+  const TInstanceFolder found = FindInstanceFolder("ID", temp_root_.path().string());
+  EXPECT_EQ(found.Path, Own() + "/");
+  EXPECT_EQ(found.Problem, "");
+  struct stat info;
+  ASSERT_EQ(::lstat(Own().c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+}
+
+TEST_F(InstanceFolder, AFolderOfItsOwnTooLongForTheSocketIsNone) {
+  environment_.Unset("XDG_RUNTIME_DIR");
+  const std::string deep = MadeFolder(std::string(kMaxSocketPathSize, 't'), 0700);
+  const TInstanceFolder found = FindInstanceFolder("ID", deep);
+  EXPECT_EQ(found.Path, "");
+  EXPECT_NE(found.Problem.find("too long a path for a socket"), std::string::npos) << found.Problem;
+  EXPECT_TRUE(std::filesystem::is_empty(deep));
+}

@@ -1,14 +1,16 @@
 // A start of the program reduced to its single-instance check, for the single-instance
-// tests. A first instance prints "first", then one line per frame it receives, and ends
-// when its standard input closes; a second one ends with the exit status and the
-// standard-error line a second start of the program gives. Parameters are given and
-// printed in hexadecimal: a process starter takes text, and any bytes must get through.
+// tests, with the id in SINGLE_INSTANCE_PEER_ID when that is set. A first instance prints
+// "first", then one line per frame it receives, and ends when its standard input closes; a
+// second one ends with the exit status and the standard-error line a second start of the
+// program gives. Parameters are given and printed in hexadecimal: a process starter takes
+// text, and any bytes must get through.
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,7 +41,9 @@ int main(int argc, char** argv) {
   SetProgramArguments(static_cast<int>(decoded.size()), decoded.data());
   int qt_argc = 1;
   QCoreApplication application(qt_argc, argv);
-  TSingleInstance guard("textconv peer-test");
+  // A test may give an id of its own, for a place no other test run shares.
+  const char* id = std::getenv("SINGLE_INSTANCE_PEER_ID");
+  TSingleInstance guard(id != nullptr ? id : "textconv peer-test");
   guard.SendActivate = true;
   guard.OnActivate = [](TSingleInstance&) { PrintLine("activate"); };
   guard.OnParams = [](TSingleInstance&, bool batch, const TStringArray& parameters) {

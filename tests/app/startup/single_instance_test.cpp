@@ -277,6 +277,41 @@ TEST_F(SingleInstance, ParallelStartsGiveOneFirstInstance) {
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "activate"), kStarts - 1);
 }
 
+// In the longest runtime folder that leaves room for the socket the starts meet there; in
+// one a byte longer, in a private folder under /tmp. An id of this test process's own keeps
+// other runs out of that folder.
+TEST_F(SingleInstance, ARuntimeFolderTooLongForASocketStillGivesAFirstInstanceToHandOverTo) {
+  const std::string id = "textconv peer-test " + std::to_string(::getpid());
+  const std::string reduced = ReducedInstanceId(id);
+  struct TRemovedAfterwards {
+    std::string path;
+    ~TRemovedAfterwards() { std::filesystem::remove_all(path); }
+  } own{"/tmp/" + reduced + "-" + std::to_string(::geteuid())};
+  environment_.Set("SINGLE_INSTANCE_PEER_ID", id);
+  // The name that leaves the socket's path as long as a socket takes.
+  const size_t fitting =
+      kMaxSocketPathSize - runtime_.path().string().size() - 2 - InstanceSocketName(reduced).size();
+  struct Case {
+    std::string runtime, socket_folder;
+  } cases[] = {
+      {runtime_ / std::string(fitting, 'r'), runtime_ / std::string(fitting, 'r')},
+      {runtime_ / std::string(fitting + 1, 'r'), own.path},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::create_directory(c.runtime);
+    ::chmod(c.runtime.c_str(), 0700);
+    environment_.Set("XDG_RUNTIME_DIR", c.runtime);
+    TPeer first;
+    ASSERT_TRUE(first.IsFirst()) << c.runtime.size();
+    EXPECT_EQ(first.Errors(), "") << c.runtime.size();
+    EXPECT_TRUE(std::filesystem::exists(c.socket_folder + "/" + InstanceSocketName(reduced))) << c.runtime.size();
+    HandOver({"a.txt"});
+    EXPECT_EQ(first.Lines(3), (std::vector<std::string>{"first", "activate", "params " + Hex("a.txt")}));
+    first.EndInput();
+    EXPECT_TRUE(first.Finished());
+  }
+}
+
 TEST_F(SingleInstance, AHolderThatDoesNotAnswerEndsTheSecondStartWithStatusOne) {
   const int fd = ::open(LockFile().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
