@@ -1,5 +1,7 @@
 // The shell's command line: its settings files, the paths it hands to the window, and the
 // unattended batch that converts them and ends with an exit status.
+#include <QTimer>
+
 #include <exception>
 
 #include "app/startup/app_shell.h"
@@ -40,9 +42,20 @@ void TAppShell::ProcessCommandLine(bool batch_mode, const TStringArray& paramete
   for (const std::string& file : command_line.SettingsFiles) LoadCommandLineSettings(file);
   if (batch_mode) {
     RunBatch(command_line);
-  } else if (OnOpenPaths && (!command_line.Files.empty() || !command_line.Folders.empty())) {
-    OnOpenPaths(command_line.Files, command_line.Folders);
+    return;
   }
+  if (OnOpenPaths && (!command_line.Files.empty() || !command_line.Folders.empty()))
+    OnOpenPaths(command_line.Files, command_line.Folders);
+  ReportUnusedParameters(WindowUnusedParameters(command_line));
+}
+
+// Once, when the window is there to be seen: at start the window shows before the queued
+// report runs.
+void TAppShell::ReportUnusedParameters(const TStringArray& reasons) {
+  if (reasons.empty()) return;
+  std::string text = reasons.front();
+  for (size_t k = 1; k < reasons.size(); ++k) text += "\n" + reasons[k];
+  QTimer::singleShot(0, this, [this, text] { Report(text); });
 }
 
 // The user named the file: one that cannot be read is said so.

@@ -219,13 +219,26 @@ TBatchOutputOptions BatchOutputOptions(const TNameValueMap& options) {
           .DeleteSource = IsOn(options, "delete")};
 }
 
-TStringArray BatchUsageProblems(const TCommandLine& command_line) {
-  TStringArray problems;
+TStringArray UnusableNames(const TCommandLine& command_line) {
+  TStringArray reasons;
   for (const std::string& text : command_line.OtherTexts) {
-    if (!IsStartSwitch(text)) problems.push_back(Problem("\"" + text + "\" names no file, folder or option"));
+    if (!IsStartSwitch(text)) reasons.push_back("\"" + text + "\" names no file, folder or option");
   }
   for (const std::string& path : command_line.SpecialFiles)
-    problems.push_back(Problem(path + ": neither a regular file nor a folder"));
+    reasons.push_back(path + ": neither a regular file nor a folder");
+  return reasons;
+}
+
+TStringArray WindowUnusedParameters(const TCommandLine& command_line) {
+  TStringArray reasons = UnusableNames(command_line);
+  for (const TNameValuePair& pair : command_line.GivenOptions)
+    reasons.push_back(OptionText(pair) + ": only an unattended run (" + std::string(kBatchSwitch) + ") takes options");
+  return reasons;
+}
+
+TStringArray BatchUsageProblems(const TCommandLine& command_line) {
+  TStringArray problems;
+  for (const std::string& reason : UnusableNames(command_line)) problems.push_back(Problem(reason));
   // Every value given, not only the one the map kept: a bad value is no less a mistake for
   // a later good one.
   std::vector<TNameValuePair> given = command_line.GivenOptions;

@@ -113,3 +113,6 @@ TBatchOutputOptions BatchOutputOptions(const TNameValueMap& options);
 // Boolean other than "1" and "0" and conversion value naming no entry of its row. Empty
 // when the run may go ahead.
 TStringArray BatchUsageProblems(const TCommandLine& command_line);
+// What the window does not take of a command line, one reason each: the names as above, and
+// every option given, which only a batch reads.
+TStringArray WindowUnusedParameters(const TCommandLine& command_line);

@@ -49,3 +49,16 @@ TCommandLine SortParameters(const TStringArray& parameters, const TNameValueMap&
   for (const std::string& parameter : parameters) SortParameter(parameter, settings_extension, working_folder, sorted);
   return sorted;
 }
+
+TStringArray WithAbsolutePaths(const TStringArray& parameters, std::string_view working_folder) {
+  TStringArray result;
+  result.reserve(parameters.size());
+  for (const std::string& parameter : parameters) {
+    const bool relative = !parameter.empty() && parameter.front() != kPathDelimiter;
+    const std::string absolute = relative ? AbsolutePath(parameter, working_folder) : parameter;
+    const bool names_a_path = parameter.find('=') == std::string::npos || (FileExistsUTF8(absolute) || DirectoryExistsUTF8(absolute));
+    const bool keep = !relative || IsStartSwitch(parameter) || IsBatchSwitch(parameter) || !names_a_path;
+    result.push_back(keep ? parameter : absolute);
+  }
+  return result;
+}

@@ -33,3 +33,8 @@ struct TCommandLine {
 // other text. An empty parameter names nothing. Relative paths are taken from working_folder.
 TCommandLine SortParameters(const TStringArray& parameters, const TNameValueMap& defaults,
                             std::string_view settings_extension, std::string_view working_folder);
+
+// The parameters as a process in another working folder reads them alike: every relative
+// one that names something in working_folder, or holds no "=" (a name the receiver will
+// say it cannot find), made absolute; switches and options as they are.
+TStringArray WithAbsolutePaths(const TStringArray& parameters, std::string_view working_folder);

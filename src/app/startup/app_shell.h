@@ -77,8 +77,8 @@ class TAppShell : public QObject {
   // The process's exit status when Startup ended the start.
   int ExitStatus = 0;
 
-  // Raised with the parameters a second start handed over; its batch flag only when batch
-  // switches are honoured. Nothing else is done with them.
+  // Raised with the parameters a second start handed over (its paths made absolute there);
+  // its batch flag only when batch switches are honoured.
   std::function<void(bool batch, const TStringArray& parameters)> OnOtherInstance;
   // Outside a batch, with the command line's files and folders.
   std::function<void(const TStringArray& files, const TStringArray& folders)> OnOpenPaths;
@@ -158,6 +158,7 @@ class TAppShell : public QObject {
   // Writes each reason a batch command line cannot run; true when there is none.
   bool BatchCommandLineRuns();
   void LoadCommandLineSettings(const std::string& file);
+  void ReportUnusedParameters(const TStringArray& reasons);
   void RunBatch(const TCommandLine& command_line);
   void PrepareBatchList(const TCommandLine& command_line);
   // False, having said why, when the output cannot be named as asked.

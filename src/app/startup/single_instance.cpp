@@ -15,8 +15,10 @@
 #include <cstring>
 #include <thread>
 
+#include "app/command_line/command_line_parameters.h"
 #include "app/command_line/command_line_switches.h"
 #include "app/startup/instance_folder.h"
+#include "text/strings/file_paths.h"
 #include "text/strings/program_info.h"
 
 namespace {
@@ -145,7 +147,8 @@ void TSingleInstance::Listen() {
 }
 
 bool TSingleInstance::HandOver() {
-  const TStringArray parameters = ProgramParameters();
+  // The first instance runs in a working folder of its own.
+  const TStringArray parameters = WithAbsolutePaths(ProgramParameters(), WorkingFolder());
   std::string frames;
   int frame_count = 0;
   if (SendActivate && !(SuppressOnBatch && HasBatchSwitch(parameters))) {

@@ -213,6 +213,10 @@ void TMainForm::RegisterWithShell() {
   Shell->RegisterOptionsPanel(OptionsPanel);
   Shell->RegisterFileList(FileList, kFileListSection);
   Shell->OnOpenPaths = [this](const TStringArray& files, const TStringArray& folders) { AddPathLists(files, folders); };
+  // What a second start names goes into this window's list, as its own command line would.
+  Shell->OnOtherInstance = [this](bool batch, const TStringArray& parameters) {
+    if (!batch) Shell->ProcessCommandLine(false, parameters);
+  };
   Shell->OnBatch = [this](const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
                           const TStringArray& other_texts) { BatchRun(options, files, folders, other_texts); };
   // Loading reports no row change: the job takes the loaded choices here.

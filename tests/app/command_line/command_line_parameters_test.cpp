@@ -97,3 +97,16 @@ TEST_F(ParameterSorting, EveryGivenOptionIsKeptInOrderRepeatsToo) {
   EXPECT_EQ(sorted.GivenOptions,
             (std::vector<TNameValuePair>{{"recursive", "0"}, {"new", "1"}, {"recursive", "1"}, {"", "x"}}));
 }
+
+// What a second start hands over sorts in the first one's folder as it did in its own.
+TEST_F(ParameterSorting, HandedOverParametersNameWhatTheyNamedWhereTheyWereGiven) {
+  const TStringArray given{"a.txt", "docs", "x=1", "out=a", "--hidden", "-b", "/abs/b.txt", "gone.txt", ""};
+  const TStringArray absolute = WithAbsolutePaths(given, work());
+  EXPECT_EQ(absolute, (TStringArray{work() + "/a.txt", work() + "/docs", work() + "/x=1", "out=a", "--hidden", "-b",
+                                    "/abs/b.txt", work() + "/gone.txt", ""}));
+  const TCommandLine here = Sort(given);
+  const TCommandLine elsewhere = SortParameters(absolute, defaults_, kSettingsExtension, "/");
+  EXPECT_EQ(elsewhere.Files, here.Files);
+  EXPECT_EQ(elsewhere.Folders, here.Folders);
+  EXPECT_EQ(elsewhere.Options.Pairs.size(), here.Options.Pairs.size());
+}

@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QPushButton>
 #include <QScreen>
+#include <QLabel>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -212,8 +213,8 @@ TEST_F(AppShellTest, APlacementThatDoesNotFitIsHeldOnTheScreenAndMaximised) {
   EXPECT_TRUE(form.isMaximized());
 }
 
-// The second start is the real program; the first, in this process, only comes to the
-// front: what it was handed goes to OnOtherInstance and nowhere else.
+// The second start is the real program; the first, in this process, comes to the front
+// and gets the names as the second start's working folder reads them.
 TEST_F(AppShellTest, ASecondStartBringsTheFirstForwardAndHandsOverItsParameters) {
   TMainForm form;
   std::vector<std::pair<bool, TStringArray>> handed;
@@ -232,8 +233,29 @@ TEST_F(AppShellTest, ASecondStartBringsTheFirstForwardAndHandsOverItsParameters)
   EXPECT_TRUE(QTest::qWaitFor([&] { return !handed.empty() && form.isVisible(); }));
   ASSERT_EQ(handed.size(), 1u);
   EXPECT_FALSE(handed[0].first);
-  EXPECT_EQ(handed[0].second, (TStringArray{"c.txt", "name=x"}));
+  EXPECT_EQ(handed[0].second, (TStringArray{user.home / "c.txt", "name=x"}));
   EXPECT_EQ(form.FileList->GetCount(), 0);
+}
+
+// The window's own handler: the files go into its list, and what it cannot take is said.
+TEST_F(AppShellTest, TheFilesASecondStartNamesJoinTheList) {
+  TMainForm form;
+  SetParameters({"--hidden"});
+  ASSERT_TRUE(form.Start());
+  WriteBytes(user.home / "c.txt", "c\n");
+  RecordedErrors().clear();
+
+  std::map<std::string, std::string> environment = user.Variables();
+  environment["QT_QPA_PLATFORM"] = "offscreen";
+  TProgramProcess second({"c.txt", "gone.txt", "name=x"}, environment, user.home.path().string());
+  ASSERT_TRUE(second.Wait());
+  EXPECT_EQ(second.ExitStatus(), 0) << second.Errors();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return form.FileList->GetCount() == 1 && !RecordedErrors().empty(); }));
+  EXPECT_EQ(form.FileList->GetFileName(0), user.home / "c.txt");
+  ASSERT_EQ(RecordedErrors().size(), 1u);
+  EXPECT_NE(RecordedErrors()[0].find(user.home / "gone.txt"), std::string::npos) << RecordedErrors()[0];
+  EXPECT_NE(RecordedErrors()[0].find("name=x"), std::string::npos) << RecordedErrors()[0];
+  EXPECT_NE(form.FileCountLabel->text().toStdString().find("(1)"), std::string::npos);
 }
 
 }  // namespace

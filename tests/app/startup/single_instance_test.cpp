@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "app/startup/instance_folder.h"
+#include "text/strings/file_paths.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
 #include "support/unix_socket_address.h"
@@ -154,15 +155,19 @@ class SingleInstance : public testing::Test {
 
 }  // namespace
 
+// A name as a process started in this test's working folder makes it absolute.
+static std::string Here(const std::string& name) { return AbsolutePath(name, WorkingFolder()); }
+
 TEST_F(SingleInstance, ASecondStartBringsTheFirstForwardAndHandsOverItsParameters) {
   struct Case {
     std::vector<std::string> parameters;
     std::vector<std::string> events;
   } cases[] = {
+      // Names come as the second start's working folder reads them.
       {{"report.txt", "", "caf\xE9.txt", "out=a=b"},
-       {"activate", "params " + Hex("report.txt") + " " + Hex("caf\xE9.txt") + " " + Hex("out=a=b")}},
+       {"activate", "params " + Hex(Here("report.txt")) + " " + Hex(Here("caf\xE9.txt")) + " " + Hex("out=a=b")}},
       // A batch start asks for no activation, and its parameters say batch.
-      {{"-b", "in.txt"}, {"params batch " + Hex("-b") + " " + Hex("in.txt")}},
+      {{"-b", "in.txt"}, {"params batch " + Hex("-b") + " " + Hex(Here("in.txt"))}},
       {{}, {"activate"}},
   };
   auto first = StartFirst();
@@ -236,7 +241,7 @@ TEST_F(SingleInstance, TwoProcessesAndAfterAKilledFirstTheNextStartTakesOver) {
     TPeer first;
     ASSERT_TRUE(first.IsFirst()) << parameter;
     HandOver({parameter});
-    EXPECT_EQ(first.Lines(3), (std::vector<std::string>{"first", "activate", "params " + Hex(parameter)}));
+    EXPECT_EQ(first.Lines(3), (std::vector<std::string>{"first", "activate", "params " + Hex(Here(parameter))}));
     first.KillHard();
     ASSERT_TRUE(std::filesystem::exists(SocketFile()));  // left behind
   }
@@ -306,7 +311,7 @@ TEST_F(SingleInstance, ARuntimeFolderTooLongForASocketStillGivesAFirstInstanceTo
     EXPECT_EQ(first.Errors(), "") << c.runtime.size();
     EXPECT_TRUE(std::filesystem::exists(c.socket_folder + "/" + InstanceSocketName(reduced))) << c.runtime.size();
     HandOver({"a.txt"});
-    EXPECT_EQ(first.Lines(3), (std::vector<std::string>{"first", "activate", "params " + Hex("a.txt")}));
+    EXPECT_EQ(first.Lines(3), (std::vector<std::string>{"first", "activate", "params " + Hex(Here("a.txt"))}));
     first.EndInput();
     EXPECT_TRUE(first.Finished());
   }
