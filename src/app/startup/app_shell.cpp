@@ -22,6 +22,7 @@
 #include "filelist/widgets/file_list_view.h"
 #include "text/strings/program_info.h"
 #include "text/strings/value_text.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -176,8 +177,8 @@ void TAppShell::WarnAboutFolder() {
     WriteErrorLine(std::string(kDiagnosticPrefix) + UIText(kTemporaryFolderSlot));
     return;
   }
-  QMessageBox::warning(OwnerForm, QString::fromStdString(UIText(kWarningSlot)),
-                       QString::fromStdString(UIText(kTemporaryFolderSlot)));
+  QMessageBox::warning(OwnerForm, ToQString(UIText(kWarningSlot)),
+                       ToQString(UIText(kTemporaryFolderSlot)));
 }
 
 void TAppShell::ShowSplashOrStayHidden() {

@@ -1,4 +1,5 @@
 #include "app/startup/locale_format.h"
+#include "controls/support/qt_text.h"
 
 #include <cctype>
 
@@ -30,7 +31,7 @@ void DropTrailingBlank(std::string& text) {
 }  // namespace
 
 std::string DateTimePatternFromQt(const QString& pattern) {
-  const std::string qt = pattern.toStdString();
+  const std::string qt = FromQString(pattern);
   std::string result;
   for (size_t i = 0; i < qt.size(); ++i) {
     const char c = qt[i];
@@ -68,16 +69,16 @@ TFormatSettings FormatSettingsFromLocale(const QLocale& locale) {
   settings.LongTimeFormat = DateTimePatternFromQt(locale.timeFormat(QLocale::LongFormat));
   settings.DateSeparator = SeparatorOf(settings.ShortDateFormat, settings.DateSeparator);
   settings.TimeSeparator = SeparatorOf(settings.LongTimeFormat, settings.TimeSeparator);
-  settings.TimeAMString = locale.amText().toStdString();
-  settings.TimePMString = locale.pmText().toStdString();
+  settings.TimeAMString = FromQString(locale.amText());
+  settings.TimePMString = FromQString(locale.pmText());
   for (int month = 1; month <= 12; ++month) {
-    settings.ShortMonthNames[month - 1] = locale.monthName(month, QLocale::ShortFormat).toStdString();
-    settings.LongMonthNames[month - 1] = locale.monthName(month, QLocale::LongFormat).toStdString();
+    settings.ShortMonthNames[month - 1] = FromQString(locale.monthName(month, QLocale::ShortFormat));
+    settings.LongMonthNames[month - 1] = FromQString(locale.monthName(month, QLocale::LongFormat));
   }
   // Qt counts days from Monday (1) to Sunday (7), the settings from Sunday (0).
   for (int day = 1; day <= 7; ++day) {
-    settings.ShortDayNames[day % 7] = locale.dayName(day, QLocale::ShortFormat).toStdString();
-    settings.LongDayNames[day % 7] = locale.dayName(day, QLocale::LongFormat).toStdString();
+    settings.ShortDayNames[day % 7] = FromQString(locale.dayName(day, QLocale::ShortFormat));
+    settings.LongDayNames[day % 7] = FromQString(locale.dayName(day, QLocale::LongFormat));
   }
   return settings;
 }

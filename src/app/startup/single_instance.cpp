@@ -1,4 +1,3 @@
-#include "controls/support/qt_text.h"
 #include "app/startup/single_instance.h"
 
 #include <QFile>
@@ -18,6 +17,7 @@
 #include "app/command_line/command_line_parameters.h"
 #include "app/command_line/command_line_switches.h"
 #include "app/startup/instance_folder.h"
+#include "controls/support/qt_text.h"
 #include "text/strings/file_paths.h"
 #include "text/strings/program_info.h"
 
@@ -141,7 +141,7 @@ void TSingleInstance::Listen() {
   server_->setSocketOptions(QLocalServer::UserAccessOption);
   QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] { AcceptConnections(); });
   if (!server_->listen(LocalPath(socket_path_))) {
-    error_text_ = socket_path_ + ": " + server_->errorString().toStdString() + "; later starts cannot hand over";
+    error_text_ = socket_path_ + ": " + FromQString(server_->errorString()) + "; later starts cannot hand over";
     server_.reset();
   }
 }

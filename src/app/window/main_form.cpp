@@ -33,6 +33,7 @@
 #include "lang/ui_text_constants.h"
 #include "text/job/text_job.h"
 #include "text/strings/replace_all.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ constexpr int kSidePanelWidth = 290;
 // Room the window keeps beside the main area's minimum when a stored width is applied.
 constexpr int kDividerMargin = 40;
 
-QString Text(int slot) { return QString::fromStdString(UIText(slot)); }
+QString Text(int slot) { return ToQString(UIText(slot)); }
 
 // The window's output panel: every option offered, the plain extension caption, the
 // presets of the editable mode with the short and the further extensions.
@@ -243,7 +244,7 @@ void TMainForm::UpdateFileCountCaption() {
   const int32_t rows = FileList->GetCount();
   std::string caption = UIText(kFilesSlot);
   if (rows > 0) caption += kCountOpening + std::to_string(rows) + kCountClosing;
-  FileCountLabel->setText(QString::fromStdString(caption));
+  FileCountLabel->setText(ToQString(caption));
 }
 
 void TMainForm::FocusConvertButton() { ConvertButton->setFocus(); }

@@ -1,4 +1,5 @@
 #include "controls/choices/choice_combo_box.h"
+#include "controls/support/qt_text.h"
 
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -19,19 +20,19 @@ TChoiceComboBox::TChoiceComboBox(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, [this](int) { Change(); });
 }
 
-std::string TChoiceComboBox::Text() const { return currentText().toStdString(); }
+std::string TChoiceComboBox::Text() const { return FromQString(currentText()); }
 
 void TChoiceComboBox::SetText(const std::string& text) {
   if (!isEditable()) return;
   const QSignalBlocker blocker(this);
-  setEditText(QString::fromStdString(text));
+  setEditText(ToQString(text));
 }
 
-std::string TChoiceComboBox::ItemCaption(int index) const { return itemText(index).toStdString(); }
+std::string TChoiceComboBox::ItemCaption(int index) const { return FromQString(itemText(index)); }
 
 void TChoiceComboBox::SetItemCaption(int index, const std::string& caption) {
   const QSignalBlocker blocker(this);
-  setItemText(index, QString::fromStdString(caption));
+  setItemText(index, ToQString(caption));
 }
 
 void TChoiceComboBox::Change() {
@@ -71,7 +72,7 @@ void TChoiceComboBox::SelectIndex(int index) {
 void TChoiceComboBox::AddItemText(const std::string& text) {
   const QSignalBlocker blocker(this);
   const int selected = currentIndex();
-  addItem(QString::fromStdString(text));
+  addItem(ToQString(text));
   // Qt selects the first item added to an empty box.
   if (currentIndex() != selected) setCurrentIndex(selected);
 }

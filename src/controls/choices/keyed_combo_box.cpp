@@ -1,4 +1,5 @@
 #include "controls/choices/keyed_combo_box.h"
+#include "controls/support/qt_text.h"
 
 #include <QLineEdit>
 
@@ -81,7 +82,7 @@ void TKeyedComboBox::EditingFinished() {
 // An exact caption first, then one that differs only in case; empty text names no item.
 int TKeyedComboBox::IndexOfCaption(const std::string& caption) const {
   if (caption.empty()) return -1;
-  const QString typed = QString::fromStdString(caption);
+  const QString typed = ToQString(caption);
   for (Qt::CaseSensitivity sensitivity : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
     for (int index = 0; index < count(); ++index) {
       if (QString::compare(itemText(index), typed, sensitivity) == 0) return index;

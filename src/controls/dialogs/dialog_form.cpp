@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "text/strings/text_split.h"
+#include "controls/support/qt_text.h"
 
 namespace dialogs {
 namespace {
@@ -56,7 +57,7 @@ QStringList WrapLine(const QString& line, const QFont& font, int width) {
 
 QStringList WrapText(const std::string& text, const QFont& font, int width) {
   QStringList lines;
-  for (const std::string& line : SplitLines(text)) lines.append(WrapLine(QString::fromStdString(line), font, width));
+  for (const std::string& line : SplitLines(text)) lines.append(WrapLine(ToQString(line), font, width));
   return lines;
 }
 
@@ -90,7 +91,7 @@ QRect PlacementArea(TDialogPlacement placement) {
 
 TDialogForm::TDialogForm(const std::string& caption, int start_width)
     : QDialog(nullptr, kDialogFlags), start_width_(start_width), client_width_(start_width) {
-  setWindowTitle(QString::fromStdString(caption));
+  setWindowTitle(ToQString(caption));
 }
 
 int TDialogForm::TextWidth(std::string_view text) const {

@@ -10,6 +10,7 @@
 
 #include "text/strings/text_split.h"
 #include "text/strings/trim.h"
+#include "controls/support/qt_text.h"
 
 namespace dialogs {
 namespace {
@@ -34,7 +35,7 @@ struct TRadioRow {
 QLabel* HeadingLabel(const std::string& group, QWidget* parent) {
   auto* label = new QLabel(parent);
   label->setTextFormat(Qt::PlainText);
-  label->setText(QString::fromStdString(group));
+  label->setText(ToQString(group));
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
@@ -109,7 +110,7 @@ std::optional<std::string> CheckedItem(const std::vector<TRadioRow>& rows) {
 
 QStringList QtItems(const TStringArray& items) {
   QStringList list;
-  for (const std::string& item : items) list.append(QString::fromStdString(item));
+  for (const std::string& item : items) list.append(ToQString(item));
   return list;
 }
 
@@ -144,15 +145,15 @@ TInputDialog::TInputDialog(const std::string& caption, const std::string& prompt
       combo->setCurrentIndex(items.empty() ? -1 : 0);
       combo->setGeometry(kDialogMargin, y, InnerWidth(), combo->sizeHint().height());
       buttons_top = combo->geometry().bottom() + 1 + kDialogMargin;
-      read_value_ = [combo] { return combo->currentText().toStdString(); };
+      read_value_ = [combo] { return FromQString(combo->currentText()); };
       break;
     }
     case ikMemo:
-      memo = new QPlainTextEdit(QString::fromStdString(default_text), this);
+      memo = new QPlainTextEdit(ToQString(default_text), this);
       memo->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       memo->setGeometry(kDialogMargin, y, InnerWidth(), kMemoHeight);
       buttons_top = y + kMemoHeight + kDialogGap + kLastControlGap;
-      read_value_ = [memo] { return memo->toPlainText().toStdString(); };
+      read_value_ = [memo] { return FromQString(memo->toPlainText()); };
       break;
     case ikRadio:
       if (prompt.empty()) y = kDialogMargin;
@@ -161,11 +162,11 @@ TInputDialog::TInputDialog(const std::string& caption, const std::string& prompt
       break;
     case ikEdit:
     default: {
-      auto* edit = new QLineEdit(QString::fromStdString(default_text), this);
+      auto* edit = new QLineEdit(ToQString(default_text), this);
       if (password) edit->setEchoMode(QLineEdit::Password);
       edit->setGeometry(kDialogMargin, y, InnerWidth(), edit->sizeHint().height());
       buttons_top = edit->geometry().bottom() + 1 + kDialogMargin;
-      read_value_ = [edit] { return edit->text().toStdString(); };
+      read_value_ = [edit] { return FromQString(edit->text()); };
       break;
     }
   }

@@ -15,6 +15,7 @@
 #include "controls/markup/markup_link_target.h"
 #include "controls/markup/markup_prepare.h"
 #include "text/strings/value_text.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr QSize kDefaultSize(250, 50);
 constexpr std::string_view kPictureResourceFolder = ":/pictures/";
 constexpr std::string_view kBitmapFormat = "bmp";
 
-void OpenWithDesktop(const std::string& url) { QDesktopServices::openUrl(QUrl(QString::fromStdString(url))); }
+void OpenWithDesktop(const std::string& url) { QDesktopServices::openUrl(QUrl(ToQString(url))); }
 
 QFont StyledFont(QFont font, TMarkupFontStyles styles) {
   font.setBold((styles & fsBold) != 0);
@@ -161,7 +162,7 @@ bool TMarkupLabel::event(QEvent* event) {
   if (event->type() != QEvent::ToolTip) return QWidget::event(event);
   const auto* help = static_cast<QHelpEvent*>(event);
   if (const TMarkupHintArea* area = HintAreaAt(CurrentLayout(), help->pos().x(), help->pos().y())) {
-    QToolTip::showText(help->globalPos(), QString::fromStdString(area->Text), this);
+    QToolTip::showText(help->globalPos(), ToQString(area->Text), this);
   } else {
     QToolTip::hideText();
     event->ignore();

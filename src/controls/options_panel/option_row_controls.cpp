@@ -185,13 +185,13 @@ QWidget* NewTextEntry(const TOptionRow& row, const TRowControlEvents& events) {
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     // Text set in code goes in with signals blocked, so this reports the user's typing only.
     QObject::connect(memo, &QPlainTextEdit::textChanged, memo,
-                     [memo, changed = events.Changed] { changed(Input(memo->toPlainText().toStdString(), 0)); });
+                     [memo, changed = events.Changed] { changed(Input(FromQString(memo->toPlainText()), 0)); });
     return memo;
   }
   auto* edit = new QLineEdit();
   edit->setMaxLength(kLongestEditText);
   QObject::connect(edit, &QLineEdit::textEdited, edit,
-                   [changed = events.Changed](const QString& text) { changed(Input(text.toStdString(), 0)); });
+                   [changed = events.Changed](const QString& text) { changed(Input(FromQString(text), 0)); });
   return edit;
 }
 

@@ -14,6 +14,7 @@
 #include <climits>
 
 #include "controls/support/text_measure.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ constexpr int kCheckBoxMarkRoom = 25;
 }  // namespace
 
 std::string ControlCaption(const QWidget& control) {
-  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return button->text().toStdString();
-  if (const auto* label = qobject_cast<const QLabel*>(&control)) return label->text().toStdString();
-  if (const auto* group = qobject_cast<const QGroupBox*>(&control)) return group->title().toStdString();
-  if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return edit->text().toStdString();
-  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return combo->currentText().toStdString();
+  if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) return FromQString(button->text());
+  if (const auto* label = qobject_cast<const QLabel*>(&control)) return FromQString(label->text());
+  if (const auto* group = qobject_cast<const QGroupBox*>(&control)) return FromQString(group->title());
+  if (const auto* edit = qobject_cast<const QLineEdit*>(&control)) return FromQString(edit->text());
+  if (const auto* combo = qobject_cast<const QComboBox*>(&control)) return FromQString(combo->currentText());
   return {};
 }
 

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "controls/support/text_measure.h"
+#include "controls/support/qt_text.h"
 
 TCaptionBar::TCaptionBar(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -26,7 +27,7 @@ void TCaptionBar::paintEvent(QPaintEvent*) {
   painter.setPen(palette().color(QPalette::WindowText));
   const int baseline = fontMetrics().ascent();
   const auto draw = [&](const std::string& text, int x) {
-    if (!text.empty()) painter.drawText(QPoint(x, baseline), QString::fromStdString(text));
+    if (!text.empty()) painter.drawText(QPoint(x, baseline), ToQString(text));
   };
   draw(left_text_, 0);
   draw(right_text_, width() - MeasureTextWidth(font(), right_text_));

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "controls/widgets/expander_glyph.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -88,10 +89,10 @@ TCollapsiblePanel::TCollapsiblePanel(QWidget* parent)
   ApplyExpanded();
 }
 
-std::string TCollapsiblePanel::Caption() const { return caption_label_->text().toStdString(); }
+std::string TCollapsiblePanel::Caption() const { return FromQString(caption_label_->text()); }
 
 void TCollapsiblePanel::SetCaption(const std::string& caption) {
-  caption_label_->setText(QString::fromStdString(caption));
+  caption_label_->setText(ToQString(caption));
 }
 
 void TCollapsiblePanel::SetBoldCaption(bool bold) {

@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 
 #include "controls/support/text_measure.h"
+#include "controls/support/qt_text.h"
 
 TPaddedLabel::TPaddedLabel(QWidget* parent) : QLabel(parent) { ApplyPadding(); }
 
@@ -19,7 +20,7 @@ void TPaddedLabel::SetPaddingY(int value) {
 }
 
 QSize TPaddedLabel::sizeHint() const {
-  return {MeasureTextWidth(font(), text().toStdString()) + 2 * padding_x_, fontMetrics().height() + 2 * padding_y_};
+  return {MeasureTextWidth(font(), FromQString(text())) + 2 * padding_x_, fontMetrics().height() + 2 * padding_y_};
 }
 
 void TPaddedLabel::mouseReleaseEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 
 #include "controls/markup/markup_tags.h"
 #include "text/strings/text_split.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ void TTextTable::paintEvent(QPaintEvent*) {
   const QFontMetrics metrics = fontMetrics();
   const int line_height = metrics.height();
   const auto lefts = TextTableCellLefts(cells_, marks_, column_width_, [&metrics](const std::string& text) {
-    return metrics.horizontalAdvance(QString::fromStdString(text));
+    return metrics.horizontalAdvance(ToQString(text));
   });
   painter.setPen(palette().color(QPalette::WindowText));
   for (size_t i = 0; i < cells_.size(); ++i)
@@ -114,6 +115,6 @@ void TTextTable::paintEvent(QPaintEvent*) {
         shown = std::move(style.shown);
       }
       const int top = static_cast<int>(i) * line_height;
-      painter.drawText(QPoint(lefts[i][j], top + metrics.ascent()), QString::fromStdString(shown));
+      painter.drawText(QPoint(lefts[i][j], top + metrics.ascent()), ToQString(shown));
     }
 }

@@ -8,6 +8,7 @@
 #include "controls/support/text_measure.h"
 #include "text/strings/replace_all.h"
 #include "text/strings/text_split.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr std::string_view kWordSeparator = " ";
 // Widths as drawn: a mnemonic mark takes no room.
 TTextWidthFunction CaptionWidthFunction(const QFontMetrics& metrics) {
   return [metrics](const std::string& text) {
-    return metrics.size(Qt::TextShowMnemonic, QString::fromStdString(text)).width();
+    return metrics.size(Qt::TextShowMnemonic, ToQString(text)).width();
   };
 }
 
@@ -39,14 +40,14 @@ int MarkRoom(const QWidget& button, const TButtonIndicator& indicator) {
 }
 
 TStringArray CaptionLines(const QWidget& button, const QString& caption, int width, const TButtonIndicator& indicator) {
-  return WrapTextToWidth(caption.toStdString(), width - MarkRoom(button, indicator),
+  return WrapTextToWidth(FromQString(caption), width - MarkRoom(button, indicator),
                          CaptionWidthFunction(button.fontMetrics()));
 }
 
 int HeightForWidth(const QWidget& button, const QString& caption, int width, int one_line_height,
                    const TButtonIndicator& indicator) {
   const int available = width - MarkRoom(button, indicator);
-  if (CaptionWidthFunction(button.fontMetrics())(caption.toStdString()) < available) return one_line_height;
+  if (CaptionWidthFunction(button.fontMetrics())(FromQString(caption)) < available) return one_line_height;
   const auto lines = static_cast<int>(CaptionLines(button, caption, width, indicator).size());
   return button.fontMetrics().height() * lines;
 }
@@ -54,7 +55,7 @@ int HeightForWidth(const QWidget& button, const QString& caption, int width, int
 int MinimumWidth(const QWidget& button, const QString& caption, const TButtonIndicator& indicator) {
   const TTextWidthFunction width_of = CaptionWidthFunction(button.fontMetrics());
   int widest = 0;
-  for (const std::string& word : SplitText(kWordSeparator, caption.toStdString())) widest = std::max(widest, width_of(word));
+  for (const std::string& word : SplitText(kWordSeparator, FromQString(caption))) widest = std::max(widest, width_of(word));
   return MarkRoom(button, indicator) + widest;
 }
 
@@ -75,7 +76,7 @@ void Paint(QWidget& button, const QStyleOptionButton& option, const TButtonIndic
   const int flags = Qt::AlignLeft | Qt::AlignVCenter | MnemonicFlag(button, option);
   for (size_t i = 0; i < lines.size(); ++i) {
     const QRect line(block.left(), block.top() + static_cast<int>(i) * line_height, block.width(), line_height);
-    style->drawItemText(&painter, line, flags, option.palette, button.isEnabled(), QString::fromStdString(lines[i]),
+    style->drawItemText(&painter, line, flags, option.palette, button.isEnabled(), ToQString(lines[i]),
                         QPalette::WindowText);
   }
   if (option.state & QStyle::State_HasFocus) {
@@ -88,9 +89,9 @@ void Paint(QWidget& button, const QStyleOptionButton& option, const TButtonIndic
 
 QString CaptionWithoutBreaks(const QString& caption) {
   if (!caption.contains(QLatin1Char('\r')) && !caption.contains(QLatin1Char('\n'))) return caption;
-  std::string text = caption.toStdString();
+  std::string text = FromQString(caption);
   for (std::string_view line_break : {"\r\n", "\r", "\n"}) text = ReplaceAll(text, line_break, kLineBreakReplacement);
-  return QString::fromStdString(text);
+  return ToQString(text);
 }
 
 }  // namespace wrap_button

@@ -8,6 +8,7 @@
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"
 #include "text/strings/file_paths.h"
+#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -17,16 +18,15 @@ constexpr size_t kAlternativeCaptionMaxBytes = 17;
 // A slot's text, or nothing when no language has filled the table that far.
 std::string Slot(size_t index) { return index < UIStrings.size() ? UIStrings[index] : std::string(); }
 
-QString SlotText(size_t index) { return QString::fromStdString(Slot(index)); }
+QString SlotText(size_t index) { return ToQString(Slot(index)); }
 
 }  // namespace
 
 std::optional<std::string> ChooseFolderWithDialog(QWidget* parent, const std::string& caption,
                                                   const std::string& start_folder) {
-  const QString folder = QFileDialog::getExistingDirectory(parent, QString::fromStdString(caption),
-                                                           QString::fromStdString(start_folder));
+  const QString folder = QFileDialog::getExistingDirectory(parent, ToQString(caption), PathToQString(start_folder));
   if (folder.isEmpty()) return std::nullopt;
-  return folder.toStdString();
+  return PathFromQString(folder);
 }
 
 TLocalizedOutputPanel::TLocalizedOutputPanel(QWidget* parent) : TOutputPanel(parent) {
@@ -39,7 +39,7 @@ void TLocalizedOutputPanel::ApplyLanguage(int32_t language_id) {
   std::string alternative = Slot(244);
   if (alternative.size() > kAlternativeCaptionMaxBytes) alternative = Slot(245);
   WriteToSourceChoice()->setText(SlotText(425));
-  WriteElsewhereChoice()->setText(QString::fromStdString(Slot(424) + suffix));
+  WriteElsewhereChoice()->setText(ToQString(Slot(424) + suffix));
   SetFolderCaption(Slot(200) + suffix);
   SetNameCaption(Slot(190) + suffix);
   switch (extension_caption_kind_) {
