@@ -11,13 +11,13 @@ namespace {
 
 TDateTime LocalTime(const statx_timestamp& stamp) { return LocalDateTimeFromUnix(stamp.tv_sec, stamp.tv_nsec); }
 
-TFileEntryKind KindOf(mode_t mode) {
+}  // namespace
+
+TFileEntryKind EntryKindOfMode(mode_t mode) {
   if (S_ISREG(mode)) return TFileEntryKind::File;
   if (S_ISDIR(mode)) return TFileEntryKind::Folder;
   return TFileEntryKind::Other;
 }
-
-}  // namespace
 
 bool ReadFileEntryAt(int folder_fd, const std::string& name, TFileEntry& entry) {
   struct statx data {};
@@ -27,7 +27,7 @@ bool ReadFileEntryAt(int folder_fd, const std::string& name, TFileEntry& entry) 
   entry = TFileEntry{};
   const std::string own_name = ExtractFileName(name);
   entry.Name = own_name.empty() ? name : own_name;
-  entry.Kind = KindOf(data.stx_mode);
+  entry.Kind = EntryKindOfMode(data.stx_mode);
   entry.Size = entry.Kind == TFileEntryKind::Folder ? 0 : static_cast<int64_t>(data.stx_size);
   entry.Modified = LocalTime(data.stx_mtime);
   entry.Accessed = LocalTime(data.stx_atime);

@@ -26,6 +26,9 @@ struct TFileEntry {
   bool IsFolder() const { return Kind == TFileEntryKind::Folder; }
 };
 
+// The kind of an entry of this file mode.
+TFileEntryKind EntryKindOfMode(mode_t mode);
+
 // Reads the entry a path names, following links to their target (the name stays the
 // path's own). False when nothing is there, a link dangles or the path cannot be read.
 // FIFOs, sockets and devices give true with kind Other: callers decide to pass them over.

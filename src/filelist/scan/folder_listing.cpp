@@ -17,12 +17,6 @@ bool IsDotOrDotDot(const char* name) {
   return name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'));
 }
 
-TFileEntryKind KindOfMode(mode_t mode) {
-  if (S_ISREG(mode)) return TFileEntryKind::File;
-  if (S_ISDIR(mode)) return TFileEntryKind::Folder;
-  return TFileEntryKind::Other;
-}
-
 }  // namespace
 
 TFolderListing::TFolderListing(DIR* folder, std::string path, int depth)
@@ -85,7 +79,7 @@ TFileEntryKind TFolderListing::KindOf(const TListedName& name) const {
   return LookUp(name.Name, [](int base, const std::string& where) {
     struct stat own {};
     if (fstatat(base, where.c_str(), &own, AT_SYMLINK_NOFOLLOW) != 0) return TFileEntryKind::Other;
-    if (!S_ISLNK(own.st_mode)) return KindOfMode(own.st_mode);
+    if (!S_ISLNK(own.st_mode)) return EntryKindOfMode(own.st_mode);
     // A link counts only when it leads to a regular file.
     struct stat target {};
     if (fstatat(base, where.c_str(), &target, 0) != 0) return TFileEntryKind::Other;
