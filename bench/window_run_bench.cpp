@@ -16,7 +16,7 @@
 
 #include "app/conversion/conversion_run.h"
 #include "app/window/main_form.h"
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
 #include "bench_fixtures.h"
 #include "bench_summary.h"

@@ -19,7 +19,7 @@
 #include "app/startup/application.h"
 #include "app/conversion/conversion_run.h"
 #include "app/window/main_form.h"
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
 #include "filelist/widgets/file_list_view.h"
 #include "lang/language_extension.h"

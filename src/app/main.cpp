@@ -6,7 +6,7 @@
 
 #include "app/startup/application.h"
 #include "app/startup/app_shell.h"
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "app/command_line/command_line_help.h"
 #include "app/startup/locale_format.h"
 #include "app/window/main_form.h"

@@ -1,7 +1,7 @@
 // What the window relies on of the engine and the language tables.
 #include <gtest/gtest.h>
 
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/choices/selector_combo_box.h"
 #include "lang/language_extension.h"
@@ -73,7 +73,7 @@ TEST(EngineServices, ProcessAndSaveReportsWhatItWrote) {
 TEST(EngineServices, OptionRowNamesReadBackAsTheirValues) {
   const TBaseLanguageLoaded language;
   TOptionsPanel panel;
-  AddWindowOptions(panel);
+  AddConversionChoices(panel);
   panel.CreateRowControls();
   auto entries = [&panel](int32_t row) {
     return dynamic_cast<TSelectorComboBox&>(*panel.RowWidgets(row).Control).EntryValues();

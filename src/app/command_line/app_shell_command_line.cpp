@@ -6,7 +6,7 @@
 
 #include "app/startup/app_shell.h"
 #include "app/command_line/batch_options.h"
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "app/conversion/batch_reporting.h"
 #include "app/command_line/command_line_parameters.h"
 #include "app/settings/settings_file_check.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "app/command_line/command_line_switches.h"
 #include "controls/choices/selector_lists.h"
 #include "platform/case_mapping.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/command_line/command_line_parameters.h"
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "text/containers/name_value_map.h"
 #include "text/strings/fixed_tokens.h"
 #include "text/text_types.h"

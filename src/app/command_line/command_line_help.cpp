@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/command_line/batch_options.h"
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "app/settings/settings_extension.h"
 #include "app/command_line/command_line_switches.h"
 #include "text/strings/text_transforms.h"

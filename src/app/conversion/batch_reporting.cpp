@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 
 TBatchReporting::TBatchReporting() {
   auto write = [this](const std::string& message) { WriteError(message); };

@@ -3,7 +3,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "app/conversion/run_progress.h"
 #include "controls/support/qt_text.h"
 #include "filelist/scan/file_entry.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "platform/regular_file_reader.h"
 #include "text/encoding/code_page_names.h"
 #include "text/encoding/line_breaks.h"

@@ -9,7 +9,7 @@
 
 #include "app/startup/application.h"
 #include "app/command_line/batch_options.h"
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 #include "app/conversion/batch_reporting.h"
 #include "app/command_line/command_line_parameters.h"
 #include "app/command_line/command_line_switches.h"

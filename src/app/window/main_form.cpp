@@ -23,7 +23,7 @@
 #include "app/window/convert_prompts.h"
 #include "app/window/program_pictures.h"
 #include "app/startup/start_language.h"
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/dialogs/choice_dialog.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/support/resource_picture.h"
@@ -192,7 +192,7 @@ void TMainForm::BuildFileListColumns() {
 
 // The controls are made at once; the start's settings then go into them.
 void TMainForm::BuildOptions() {
-  AddWindowOptions(*OptionsPanel);
+  AddConversionChoices(*OptionsPanel);
   OptionsPanel->CreateRowControls();
   LoadJobOptions();
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/settings/settings_locations.h"
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/widgets/split_panel.h"
 #include "filelist/widgets/file_list_view.h"
@@ -29,7 +29,7 @@ namespace {
 // The main window's kinds of persisted controls, registered as it does, and a split panel.
 struct TControlSet {
   TControlSet() {
-    AddWindowOptions(*panel);
+    AddConversionChoices(*panel);
     panel->CreateRowControls();
     controller.SetSettingsExtension("tcsettings");
     controller.ProgramName = "textconv";

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"

@@ -21,7 +21,7 @@
 #include <thread>
 
 #include "app/conversion/conversion_run.h"
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/choices/code_page_combo_box.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/widgets/wrap_buttons.h"

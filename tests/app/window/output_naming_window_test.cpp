@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/choices/combo_box_user_actions.h"
 #include "controls/widgets/wrap_buttons.h"

@@ -1,4 +1,4 @@
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 
 #include <string>
 
@@ -24,7 +24,7 @@ std::string Text(std::string_view text) { return std::string(text); }
 
 }  // namespace
 
-void AddWindowOptions(TOptionsPanelModel& panel) {
+void AddConversionChoices(TOptionsPanelModel& panel) {
   panel.AddSectionFromSlot(kLineBreakSectionSlot, Text(kLineBreakSectionKey), kLineBreakSection, false, false, 0, 0,
                            0, false, false, false);
   panel.AddLineBreakRow(kLineBreakSection, Text(kInputRowKey), lbAutoDetect, true, false, true, true, kInputSlot,

@@ -1,4 +1,4 @@
-#include "app/conversion/batch_outcome.h"
+#include "app/conversion/batch_exit_status.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ void (*HandlerOf(int signal))(int) { return ActionOf(signal).sa_handler; }
 
 }  // namespace
 
-TEST(BatchOutcome, ExitStatusOfARun) {
+TEST(BatchExitStatus, ExitStatusOfARun) {
   struct Case {
     TIntegerArray statuses;
     bool exception;
@@ -42,11 +42,11 @@ TEST(BatchOutcome, ExitStatusOfARun) {
   EXPECT_EQ(SignalExitStatus(SIGTERM), 143);
 }
 
-TEST(BatchOutcome, FailedFileLineKeepsThePathsBytes) {
+TEST(BatchExitStatus, FailedFileLineKeepsThePathsBytes) {
   EXPECT_EQ(FailedFileLine("/w/\xFF\xFE.txt", "Attention: writing failed"), "/w/\xFF\xFE.txt: Attention: writing failed");
 }
 
-TEST(BatchOutcome, SignalsAskForTheStopAndASecondOneEndsTheProgram) {
+TEST(BatchExitStatus, SignalsAskForTheStopAndASecondOneEndsTheProgram) {
   ClearBatchStop();
   const auto interrupt_before = HandlerOf(SIGINT);
   const auto terminate_before = HandlerOf(SIGTERM);
@@ -67,7 +67,7 @@ TEST(BatchOutcome, SignalsAskForTheStopAndASecondOneEndsTheProgram) {
   EXPECT_EQ(BatchStopSignal(), 0);
 }
 
-TEST(BatchOutcome, AStopInterruptsNothingBeforeItIsAskedFor) {
+TEST(BatchExitStatus, AStopInterruptsNothingBeforeItIsAskedFor) {
   ClearBatchStop();
   {
     const TBatchStopHandlers handlers;

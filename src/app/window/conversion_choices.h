@@ -30,4 +30,4 @@ inline constexpr std::string_view kWithBomKey = "WITH-BOM";
 inline constexpr std::string_view kWithoutBomKey = "WITHOUT-BOM";
 
 // Adds both sections with their rows, in the window's order.
-void AddWindowOptions(TOptionsPanelModel& panel);
+void AddConversionChoices(TOptionsPanelModel& panel);

@@ -1,6 +1,6 @@
 // The main window's line-break and encoding sections: what they offer and show, what the
 // job gets from them, what survives a language change and a restart, and a run with them.
-#include "app/window/window_options.h"
+#include "app/window/conversion_choices.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -38,9 +38,9 @@ struct TRowEvent {
   bool operator==(const TRowEvent&) const = default;
 };
 
-class WindowOptionsTest : public testing::Test, private TBaseLanguageLoaded {
+class ConversionChoicesTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
-  WindowOptionsTest() : panel(*form.OptionsPanel) {
+  ConversionChoicesTest() : panel(*form.OptionsPanel) {
     // The window's own handlers stay in place; the test only listens in.
     const TOptionRowChangeEvent window_handler = panel.OnRowChange;
     panel.OnRowChange = [this, window_handler](TOptionsPanelModel* sender, int32_t row, const std::string& text,
@@ -81,7 +81,7 @@ class WindowOptionsTest : public testing::Test, private TBaseLanguageLoaded {
 
 }  // namespace
 
-TEST_F(WindowOptionsTest, TheSelectorsOfferTheirEntriesAndShowTheDefaults) {
+TEST_F(ConversionChoicesTest, TheSelectorsOfferTheirEntriesAndShowTheDefaults) {
   EXPECT_EQ(Selector(kRowInputLineBreak).count(), 11);
   EXPECT_EQ(Selector(kRowOutputLineBreak).count(), 11);
   EXPECT_EQ(Selector(kRowInputCodePage).count(), 15);
@@ -127,7 +127,7 @@ TEST_F(WindowOptionsTest, TheSelectorsOfferTheirEntriesAndShowTheDefaults) {
   EXPECT_EQ(LineBreakKindFromName(as_input), lbKeep);
 }
 
-TEST_F(WindowOptionsTest, RowsStandInTheirOrderAndAreMadeOnce) {
+TEST_F(ConversionChoicesTest, RowsStandInTheirOrderAndAreMadeOnce) {
   panel.SetSectionExpanded(kLineBreakSection, true);
   panel.SetSectionExpanded(kEncodingSection, true);
   form.show();
@@ -152,7 +152,7 @@ TEST_F(WindowOptionsTest, RowsStandInTheirOrderAndAreMadeOnce) {
   form.hide();
 }
 
-TEST_F(WindowOptionsTest, AChosenLineBreakStaysThroughLanguageChanges) {
+TEST_F(ConversionChoicesTest, AChosenLineBreakStaysThroughLanguageChanges) {
   ClickSection(kLineBreakSection);
   Pick(kRowOutputLineBreak, lbLF);
   EXPECT_EQ(events, (std::vector<TRowEvent>{{kRowOutputLineBreak, LineBreakAltName(lbLF), lbLF}}));
@@ -179,7 +179,7 @@ TEST_F(WindowOptionsTest, AChosenLineBreakStaysThroughLanguageChanges) {
   EXPECT_EQ(form.TextJob->OutputLineBreakKind, lbLF);
 }
 
-TEST_F(WindowOptionsTest, ChoicesSavedAtCloseComeBackAfterARestart) {
+TEST_F(ConversionChoicesTest, ChoicesSavedAtCloseComeBackAfterARestart) {
   const TStartEnvironment user;
   ASSERT_TRUE(StartWindow(form));
   form.show();
@@ -212,7 +212,7 @@ TEST_F(WindowOptionsTest, ChoicesSavedAtCloseComeBackAfterARestart) {
             (std::vector<int32_t>{cpAutoDetect, cpUtf16BE, bmWithoutBom}));
 }
 
-TEST_F(WindowOptionsTest, ARunWritesWhatTheSectionsChose) {
+TEST_F(ConversionChoicesTest, ARunWritesWhatTheSectionsChose) {
   TempFolder folder;
   form.OutputNaming->SetOutputFolder(folder.path().string());
   form.OutputNaming->SetNameTemplate("out");
