@@ -1,13 +1,19 @@
 #include "app/settings/options_controller.h"
 
+#include <exception>
+
+#include "app/settings/settings_locations.h"
 #include "app/startup/application.h"
 #include "controls/options_panel/options_panel.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
 #include "lang/ui_strings.h"
+#include "platform/file_system.h"
 #include "text/strings/file_paths.h"
 
 namespace {
+
+constexpr int kSaveFailedSlot = 115;
 
 void ShowInErrorDisplay(const std::string& message) {
   if (TApplication* application = TApplication::Instance()) application->ShowError(message);
@@ -72,4 +78,86 @@ void TOptionsController::SaveControlLayout(TIniStore& store) const {
 
 void TOptionsController::LoadControlLayout(const TIniStore& store) {
   for (const auto& control : PersistedControls) control->LoadLayout(store);
+}
+
+void TOptionsController::SaveControls(TIniStore& store) const {
+  for (const auto& control : PersistedControls) control->Save(store);
+}
+
+void TOptionsController::LoadControls(const TIniStore& store) {
+  for (const auto& control : PersistedControls) control->Load(store);
+}
+
+void TOptionsController::SaveStorageFlags(TIniStore& store) const {
+  if (!ShowSettingsPage) return;
+  store.WriteBool(kStorageSection, kAutoSaveKey, AutoSave);
+  store.WriteBool(kStorageSection, kPortableKey, Portable);
+  store.WriteBool(kStorageSection, kRememberLayoutKey, RememberLayout);
+}
+
+// Read past the setters: a load raises no storage-flags event.
+void TOptionsController::LoadStorageFlags(const TIniStore& store) {
+  if (!ShowSettingsPage) return;
+  const bool older = store.SectionExists(kOlderStorageSection);
+  const std::string_view section = older ? kOlderStorageSection : kStorageSection;
+  AutoSave = store.ReadBool(section, kAutoSaveKey, AutoSave);
+  Portable = store.ReadBool(section, kPortableKey, Portable);
+  if (!older) RememberLayout = store.ReadBool(section, kRememberLayoutKey, RememberLayout);
+}
+
+bool TOptionsController::SaveSettings(TSettingsLocation location, const std::string& file_name) {
+  TAppSettingsStore store;
+  SaveControls(store);
+  SaveStorageFlags(store);
+  if (OnSettingsSaved) OnSettingsSaved(store);
+  switch (location) {
+    case TSettingsLocation::ProgramFolder: return SaveStoreToAppFolder(store, file_name);
+    case TSettingsLocation::UserFolder: return SaveStoreToUserFolder(store, file_name, ProgramName);
+    case TSettingsLocation::Path: return store.SaveToFile(file_name);
+  }
+  return false;
+}
+
+bool TOptionsController::LoadSettings(const std::string& name) {
+  last_load_problem_.clear();
+  TAppSettingsStore store;
+  try {
+    if (!LoadSettingsByName(store, name, ProgramName, SettingsExtension)) return false;
+  } catch (const EFileOpenError& error) {
+    last_load_problem_ = error.what();
+    return false;
+  }
+  LoadControls(store);
+  LoadStorageFlags(store);
+  if (OnSettingsLoaded) OnSettingsLoaded(store);
+  return true;
+}
+
+bool TOptionsController::LoadStartupSettings(const TStringArray& command_line_settings_files) {
+  bool result = true;
+  if (!BatchMode) {
+    result = LoadSettings(DefaultSettingsFile);
+    if (!last_load_problem_.empty()) {
+      keep_default_file_ = true;
+      ReportProblem(last_load_problem_ + "; the settings will not be saved over it");
+    }
+  }
+  for (const std::string& file : command_line_settings_files) result = LoadSettings(file);
+  return result;
+}
+
+TSettingsLocation TOptionsController::SaveLocation() const {
+  return Portable ? TSettingsLocation::ProgramFolder : TSettingsLocation::UserFolder;
+}
+
+void TOptionsController::AutoSaveOnClose() {
+  if (!AutoSave || BatchMode || keep_default_file_) return;
+  if (SaveSettings(SaveLocation(), DefaultSettingsFile)) return;
+  const std::string folder =
+      SaveLocation() == TSettingsLocation::ProgramFolder ? ProgramFolder() : UserConfigFolder(ProgramName);
+  ReportProblem(UIText(kSaveFailedSlot) + " (" + folder + DefaultSettingsFile + ")");
+}
+
+void TOptionsController::ReportProblem(const std::string& message) const {
+  if (Report) Report(message);
 }

@@ -3,26 +3,32 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <exception>
 #include <thread>
 
-#include "app/startup/application.h"
 #include "app/command_line/batch_options.h"
-#include "app/conversion/batch_exit_status.h"
-#include "app/conversion/batch_reporting.h"
 #include "app/command_line/command_line_parameters.h"
 #include "app/command_line/command_line_switches.h"
+#include "app/command_line/unattended_batch.h"
+#include "app/conversion/batch_exit_status.h"
+#include "app/conversion/batch_reporting.h"
 #include "app/settings/settings_extension.h"
+#include "app/settings/settings_file_check.h"
+#include "app/startup/application.h"
 #include "app/startup/single_instance.h"
 #include "app/startup/start_language.h"
 #include "app/startup/stored_language.h"
 #include "app/startup/system_language.h"
+#include "app/window/window_placement.h"
+#include "app/window/window_screens.h"
+#include "controls/support/qt_text.h"
 #include "controls/widgets/toast_form.h"
 #include "filelist/widgets/file_list_view.h"
+#include "text/strings/file_paths.h"
 #include "text/strings/program_info.h"
 #include "text/strings/value_text.h"
-#include "controls/support/qt_text.h"
 
 namespace {
 
@@ -247,4 +253,78 @@ void TAppShell::Report(const std::string& message) {
   } else if (TApplication* application = TApplication::Instance()) {
     application->ShowError(message);
   }
+}
+
+TCommandLine TAppShell::SortedCommandLine(const TStringArray& parameters) const {
+  return SortParameters(parameters, OptionMap, settings_extension_, WorkingFolder());
+}
+
+TStringArray TAppShell::StartupSettingsFiles() const {
+  TStringArray readable;
+  for (const std::string& file : SortedCommandLine(ProgramParameters()).SettingsFiles)
+    if (SettingsFileProblem(file).empty()) readable.push_back(file);
+  return readable;
+}
+
+bool TAppShell::BatchCommandLineRuns() {
+  const TCommandLine command_line = SortedCommandLine(ProgramParameters());
+  TStringArray problems;
+  for (const std::string& file : command_line.SettingsFiles)
+    if (std::string problem = SettingsFileProblem(file); !problem.empty()) problems.push_back(std::move(problem));
+  for (std::string& problem : BatchUsageProblems(command_line)) problems.push_back(std::move(problem));
+  for (const std::string& problem : problems) WriteErrorLine(problem);
+  return problems.empty();
+}
+
+void TAppShell::ProcessCommandLine(bool batch_mode, const TStringArray& parameters) {
+  const TCommandLine command_line = SortedCommandLine(parameters);
+  for (const std::string& file : command_line.SettingsFiles) LoadCommandLineSettings(file);
+  if (batch_mode) {
+    RunBatch(command_line);
+    return;
+  }
+  if (OnOpenPaths && (!command_line.Files.empty() || !command_line.Folders.empty()))
+    OnOpenPaths(command_line.Files, command_line.Folders);
+  ReportUnusedParameters(WindowUnusedParameters(command_line));
+}
+
+// Once, when the window is there to be seen: at start the window shows before the queued
+// report runs.
+void TAppShell::ReportUnusedParameters(const TStringArray& reasons) {
+  if (reasons.empty()) return;
+  std::string text = reasons.front();
+  for (size_t k = 1; k < reasons.size(); ++k) text += "\n" + reasons[k];
+  QTimer::singleShot(0, this, [this, text] { Report(text); });
+}
+
+// The user named the file: one that cannot be read is said so.
+void TAppShell::LoadCommandLineSettings(const std::string& file) {
+  if (const std::string problem = SettingsFileProblem(file); !problem.empty()) {
+    Report(problem);
+    return;
+  }
+  if (!Controller->LoadSettings(file) && !Controller->LastLoadProblem().empty())
+    Report(Controller->LastLoadProblem());
+}
+
+void TAppShell::RunBatch(const TCommandLine& command_line) {
+  ExitStatus = TUnattendedBatch(FileList, OutputPanel, *batch_reporting_).Run(command_line, OnBatch);
+}
+
+void TAppShell::SaveWindowPlacement(TIniStore& store) {
+  if (!OwnerForm) return;
+  ::SaveWindowPlacement(*OwnerForm, store);
+  Controller->SaveControlLayout(store);
+  if (OnPlacementSaved) OnPlacementSaved(kPlacementSection, store);
+}
+
+void TAppShell::RestoreWindowPlacement(const TIniStore& store) {
+  if (!OwnerForm) return;
+  ::RestoreWindowPlacement(*OwnerForm, store);
+  Controller->LoadControlLayout(store);
+  if (OnPlacementLoaded) OnPlacementLoaded(kPlacementSection, store);
+}
+
+void TAppShell::FitWindowToScreen() {
+  if (OwnerForm) ::FitWindowToScreen(*OwnerForm);
 }

@@ -128,7 +128,7 @@ class TAppShell : public QObject {
   void BringToFront();
   void OtherInstanceParams(bool batch, const TStringArray& parameters);
 
-  // The window's placement in its settings section (app_shell_placement.cpp).
+  // The window's placement in its settings section, with the split panels' positions.
   void SaveWindowPlacement(TIniStore& store);
   void RestoreWindowPlacement(const TIniStore& store);
   // Maximised when it does not fit the primary screen.
@@ -151,7 +151,6 @@ class TAppShell : public QObject {
   // A line for standard error in a batch, else the application's error display.
   void Report(const std::string& message);
 
-  // app_shell_command_line.cpp
   TCommandLine SortedCommandLine(const TStringArray& parameters) const;
   // The program's settings files that can be read as such.
   TStringArray StartupSettingsFiles() const;
@@ -160,10 +159,6 @@ class TAppShell : public QObject {
   void LoadCommandLineSettings(const std::string& file);
   void ReportUnusedParameters(const TStringArray& reasons);
   void RunBatch(const TCommandLine& command_line);
-  void PrepareBatchList(const TCommandLine& command_line);
-  // False, having said why, when the output cannot be named as asked.
-  bool PrepareBatchOutput(const TNameValueMap& options);
-  void ReportFailedFiles() const;
 
   std::unique_ptr<TBatchReporting> batch_reporting_;
   std::string program_name_;

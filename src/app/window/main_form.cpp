@@ -17,23 +17,23 @@
 #include <memory>
 #include <optional>
 
-#include "app/startup/app_shell.h"
 #include "app/command_line/batch_options.h"
 #include "app/conversion/progress_window.h"
-#include "app/window/convert_prompts.h"
-#include "app/window/program_pictures.h"
+#include "app/startup/app_shell.h"
 #include "app/startup/start_language.h"
 #include "app/window/conversion_choices.h"
+#include "app/window/convert_prompts.h"
+#include "app/window/program_pictures.h"
 #include "controls/dialogs/choice_dialog.h"
 #include "controls/options_panel/options_panel.h"
+#include "controls/support/qt_text.h"
 #include "controls/support/resource_picture.h"
+#include "filelist/scan/uri_list.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
-#include "filelist/scan/uri_list.h"
 #include "lang/ui_text_constants.h"
 #include "text/job/text_job.h"
 #include "text/strings/replace_all.h"
-#include "controls/support/qt_text.h"
 
 namespace {
 

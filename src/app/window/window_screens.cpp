@@ -8,6 +8,12 @@ namespace {
 
 TWindowRect WindowRectOf(const QRect& rect) { return {rect.x(), rect.y(), rect.width(), rect.height()}; }
 
+// None without a screen, where nothing can be placed.
+std::optional<TWindowRect> AvailableArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen == nullptr ? std::nullopt : std::optional<TWindowRect>(WindowRectOf(screen->availableGeometry()));
+}
+
 }  // namespace
 
 std::optional<TOpeningScreens> OpeningScreens(const QWidget& window) {
@@ -32,4 +38,24 @@ void ApplyPlacement(QWidget& window, const TRestoredPlacement& placement) {
     window.setGeometry(normal.Left, normal.Top, normal.Width, normal.Height);
   }
   if (placement.Maximized) window.setWindowState(window.windowState() | Qt::WindowMaximized);
+}
+
+void SaveWindowPlacement(const QWidget& window, TIniStore& store) {
+  WritePlacement(store, window.isMaximized(), WindowRectOf(window.normalGeometry()));
+}
+
+void RestoreWindowPlacement(QWidget& window, const TIniStore& store) {
+  const std::optional<TWindowRect> available = AvailableArea();
+  if (!available) return;
+  const QSize minimum = window.minimumSizeHint().expandedTo(window.minimumSize());
+  const TRestoredPlacement placement = RestorePlacement(ReadPlacement(store), WindowRectOf(window.geometry()),
+                                                        *available, {minimum.width(), minimum.height()},
+                                                        OpeningScreens(window));
+  ApplyPlacement(window, placement);
+}
+
+void FitWindowToScreen(QWidget& window) {
+  const std::optional<TWindowRect> available = AvailableArea();
+  if (available && ShouldMaximizeToFit({window.width(), window.height()}, *available))
+    window.setWindowState(window.windowState() | Qt::WindowMaximized);
 }
