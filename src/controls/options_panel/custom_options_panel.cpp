@@ -146,6 +146,7 @@ QWidget* TCustomOptionsPanel::NewHeaderControl(const TOptionSection& section) {
     label->setFont(bold);
   }
   label->OnClick = [this, id](TPaddedLabel*) { HeaderClick(id); };
+  label->setFocusPolicy(Qt::StrongFocus);
   return label;
 }
 
@@ -169,6 +170,7 @@ QWidget* TCustomOptionsPanel::NewGlyph(const TOptionSection& section) {
   label->setCursor(Qt::PointingHandCursor);
   label->setText(ToQString(GlyphText()));
   label->OnClick = [this, id](TPaddedLabel*) { GlyphLabelClick(id); };
+  label->setFocusPolicy(Qt::StrongFocus);
   FitGlyphLabel(label);
   return label;
 }

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
+#include "controls/support/keyboard_activation.h"
 #include "controls/widgets/expander_glyph.h"
 #include "controls/support/qt_text.h"
 
@@ -22,9 +23,19 @@ class TClickableHeader : public QWidget {
   explicit TClickableHeader(std::function<void()> on_click, QWidget* parent)
       : QWidget(parent), on_click_(std::move(on_click)) {
     setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
   }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!IsActivationKey(*event)) {
+      QWidget::keyPressEvent(event);
+      return;
+    }
+    event->accept();
+    on_click_();
+  }
+  void paintEvent(QPaintEvent*) override { PaintFocusFrame(*this); }
   void mousePressEvent(QMouseEvent* event) override { pressed_ = event->button() == Qt::LeftButton; }
   void mouseReleaseEvent(QMouseEvent* event) override {
     const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
@@ -71,6 +82,8 @@ TCollapsiblePanel::TCollapsiblePanel(QWidget* parent)
   resize(kDefaultSize);
   caption_label_->setText(QString::fromLatin1(kDefaultCaption));
   glyph_->SetGlyphSize(kGlyphSize);
+  // The header around it takes the focus for both.
+  glyph_->setFocusPolicy(Qt::NoFocus);
   glyph_->SetExpanded(expanded_);
   glyph_->OnChange = [this](TExpanderGlyph& glyph) { SetExpanded(glyph.Expanded()); };
   header_layout_->setSpacing(0);

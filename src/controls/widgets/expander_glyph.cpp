@@ -3,6 +3,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "controls/support/keyboard_activation.h"
+
 namespace {
 
 constexpr QSize kDefaultSize(25, 25);
@@ -13,6 +15,7 @@ constexpr int kSizeHintRoom = 2;
 TExpanderGlyph::TExpanderGlyph(QWidget* parent) : QWidget(parent) {
   resize(kDefaultSize);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setFocusPolicy(Qt::StrongFocus);
 }
 
 void TExpanderGlyph::SetExpanded(bool expanded) {
@@ -38,6 +41,11 @@ void TExpanderGlyph::SetStyle(int style) {
 QSize TExpanderGlyph::sizeHint() const { return {glyph_size_ + kSizeHintRoom, glyph_size_ + kSizeHintRoom}; }
 
 void TExpanderGlyph::paintEvent(QPaintEvent*) {
+  PaintGlyph();
+  PaintFocusFrame(*this);
+}
+
+void TExpanderGlyph::PaintGlyph() {
   QPainter painter(this);
   const QColor ink = palette().color(QPalette::WindowText);
   const QRect square((width() - glyph_size_) / 2, (height() - glyph_size_) / 2, glyph_size_, glyph_size_);
@@ -73,6 +81,15 @@ void TExpanderGlyph::PaintTriangle(QPainter& painter, const QRect& square) const
   for (int row = 0, length = glyph_size_; length > 0; ++row, length -= 2) {
     painter.fillRect(square.left() + row, first_row + direction * row, length, 1, ink);
   }
+}
+
+void TExpanderGlyph::keyPressEvent(QKeyEvent* event) {
+  if (!IsActivationKey(*event)) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  SetExpanded(!expanded_);
 }
 
 void TExpanderGlyph::mousePressEvent(QMouseEvent* event) {

@@ -35,9 +35,11 @@ class TExpanderGlyph : public QWidget {
   // One toggle per click: on the left button's release inside the glyph. Both presses and
   // releases are taken, so that the header around the glyph does not toggle as well.
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  void PaintGlyph();
   void PaintTriangle(QPainter& painter, const QRect& square) const;
 
   bool expanded_ = false;

@@ -2,8 +2,9 @@
 
 #include <QMouseEvent>
 
-#include "controls/support/text_measure.h"
+#include "controls/support/keyboard_activation.h"
 #include "controls/support/qt_text.h"
+#include "controls/support/text_measure.h"
 
 TPaddedLabel::TPaddedLabel(QWidget* parent) : QLabel(parent) { ApplyPadding(); }
 
@@ -26,6 +27,20 @@ QSize TPaddedLabel::sizeHint() const {
 void TPaddedLabel::mouseReleaseEvent(QMouseEvent* event) {
   QLabel::mouseReleaseEvent(event);
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && OnClick) OnClick(this);
+}
+
+void TPaddedLabel::keyPressEvent(QKeyEvent* event) {
+  if (OnClick && IsActivationKey(*event)) {
+    event->accept();
+    OnClick(this);
+    return;
+  }
+  QLabel::keyPressEvent(event);
+}
+
+void TPaddedLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  PaintFocusFrame(*this);
 }
 
 void TPaddedLabel::ApplyPadding() {

@@ -6,6 +6,8 @@
 #include <functional>
 
 class TPaddedLabel : public QLabel {
+  Q_OBJECT
+
  public:
   explicit TPaddedLabel(QWidget* parent = nullptr);
 
@@ -18,10 +20,13 @@ class TPaddedLabel : public QLabel {
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
+  // A click; with the focus (its owner gives the label a focus policy), Space and Enter too.
   std::function<void(TPaddedLabel* sender)> OnClick;
 
  protected:
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void ApplyPadding();

@@ -1,0 +1,20 @@
+#include "controls/support/keyboard_activation.h"
+
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
+
+bool IsActivationKey(const QKeyEvent& event) {
+  const int key = event.key();
+  return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier
+             ? key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
+             : false;
+}
+
+void PaintFocusFrame(QWidget& widget) {
+  if (!widget.hasFocus()) return;
+  QStylePainter painter(&widget);
+  QStyleOptionFocusRect option;
+  option.initFrom(&widget);
+  option.backgroundColor = widget.palette().color(QPalette::Window);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
