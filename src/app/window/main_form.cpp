@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QSplitter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -80,6 +81,7 @@ constexpr int kMainAreaMinimumWidth = 320;
 constexpr int kSidePanelWidth = 290;
 // Room the window keeps beside the main area's minimum when a stored width is applied.
 constexpr int kDividerMargin = 40;
+constexpr int kHandOverRetryMs = 200;
 
 QString Text(int slot) { return ToQString(UIText(slot)); }
 
@@ -214,9 +216,8 @@ void TMainForm::RegisterWithShell() {
   Shell->RegisterOptionsPanel(OptionsPanel);
   Shell->RegisterFileList(FileList, kFileListSection);
   Shell->OnOpenPaths = [this](const TStringArray& files, const TStringArray& folders) { AddPathLists(files, folders); };
-  // What a second start names goes into this window's list, as its own command line would.
   Shell->OnOtherInstance = [this](bool batch, const TStringArray& parameters) {
-    if (!batch) Shell->ProcessCommandLine(false, parameters);
+    if (!batch) TakeHandedOverParameters(parameters);
   };
   Shell->OnBatch = [this](const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
                           const TStringArray& other_texts) { BatchRun(options, files, folders, other_texts); };
@@ -259,6 +260,16 @@ void TMainForm::FormDropFiles(const TStringArray& names) {
 
 void TMainForm::AddPathLists(const TStringArray& files, const TStringArray& folders) {
   if (TakesPaths()) FileList->AddFileLists(files, folders, true);
+}
+
+void TMainForm::TakeHandedOverParameters(const TStringArray& parameters) {
+  // A run or a scan goes on: the names wait for its end instead of being dropped, and no
+  // settings file changes the choices under it.
+  if (!TakesPaths()) {
+    QTimer::singleShot(kHandOverRetryMs, this, [this, parameters] { TakeHandedOverParameters(parameters); });
+    return;
+  }
+  Shell->ProcessCommandLine(false, parameters);
 }
 
 void TMainForm::FilesAdded(TFileListView*, const TIntegerArray&) {

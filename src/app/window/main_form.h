@@ -78,6 +78,8 @@ class TMainForm : public QMainWindow {
   void ExitClick();
   void FormDropFiles(const TStringArray& names);
   void AddPathLists(const TStringArray& files, const TStringArray& folders);
+  // What a second start names goes into this window's list, as its own command line would.
+  void TakeHandedOverParameters(const TStringArray& parameters);
   void FilesAdded(TFileListView* sender, const TIntegerArray& new_indices);
   void FilesRemoved(TFileListView* sender);
   // The target-name column: what a run would write for the row, no folder made.

@@ -170,6 +170,24 @@ TEST_F(MainFormTest, ADroppedFolderIsScannedButNothingIsTakenWhileAScanRuns) {
   EXPECT_EQ(form.FileCountLabel->text().toStdString(), UIStrings[10] + " (2)");
 }
 
+TEST_F(MainFormTest, NamesHandedOverDuringAScanWaitForItsEnd) {
+  std::filesystem::create_directory(folder / "sub");
+  WriteBytes(folder / "sub/a.txt", "a");
+  WriteBytes(folder / "b.txt", "b");
+  TFileListView& list = *form.FileList;
+  list.Settings().RowFill.ExtraTextCount = 1;
+  int rows_while_scanning = -1;
+  list.OnFillExtra = [&](TFileListView*, int32_t, const std::string&, TFileItem&) {
+    if (rows_while_scanning >= 0) return;
+    form.TakeHandedOverParameters({folder / "b.txt"});
+    rows_while_scanning = list.GetCount();
+  };
+  EXPECT_TRUE(Drop({FileUrl(folder / "sub")}));
+  EXPECT_EQ(rows_while_scanning, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return list.GetCount() == 2; }, 3000));
+  EXPECT_EQ(list.GetFileName(1), folder / "b.txt");
+}
+
 TEST_F(MainFormTest, ClosingDuringAScanStopsItAndClosesAfterTheWalk) {
   std::filesystem::create_directory(folder / "many");
   for (int i = 0; i < 200; ++i) WriteBytes(folder / ("many/f" + std::to_string(i) + ".txt"), "x");
