@@ -4,6 +4,7 @@
 // into, and the mapping from shown rows to items that sorting and filtering will use.
 // Plain data: the window changes it only through its model, which announces each change.
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -34,7 +35,7 @@ class TFileList {
 
   int32_t GetCount() const { return static_cast<int32_t>(items_.size()); }
   bool IsValidIndex(int32_t index) const { return index >= 0 && index < GetCount(); }
-  const std::vector<TFileItem>& Items() const { return items_; }
+  const std::deque<TFileItem>& Items() const { return items_; }
   const TFileItem& Item(int32_t index) const { return items_[static_cast<size_t>(index)]; }
   // Empty outside the rows.
   std::string GetFileName(int32_t index) const;
@@ -80,7 +81,8 @@ class TFileList {
   // After rows went: the exact set is built again when it is next asked.
   void ForgetRowPaths();
 
-  std::vector<TFileItem> items_;
+  // A deque: a million rows grow without moving the ones there, and with no room to spare.
+  std::deque<TFileItem> items_;
   TIntegerArray new_indices_;
   TStringArray removed_paths_;
   TBitHashFilter duplicate_filter_{kFirstDuplicateFilterBits};

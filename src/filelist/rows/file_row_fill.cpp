@@ -29,9 +29,9 @@ int32_t WaitingSlot(bool kind_on, int32_t (TMetadataResults::*add)(), TMetadataR
 void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadataResults& results) {
   const TFileCategory category = item.Category;
   const std::string ext = item.Ext();
-  item.AudioSlot = MediaSlot(category == ctAudio, IsAnalysedAudioExtension(ext), kinds.Audio,
+  item.AudioSlot = MediaSlot(category == ctAudio, category == ctAudio && IsAnalysedAudioExtension(ext), kinds.Audio,
                              &TMetadataResults::AddAudioRecord, results);
-  item.VideoSlot = MediaSlot(category == ctVideo, IsAnalysedVideoExtension(ext), kinds.Video,
+  item.VideoSlot = MediaSlot(category == ctVideo, category == ctVideo && IsAnalysedVideoExtension(ext), kinds.Video,
                              &TMetadataResults::AddVideoRecord, results);
   item.ImageSlot = CategorySlot(category == ctImage, kinds.Image, &TMetadataResults::AddImageRecord, results);
   item.Cat57Slot = CategorySlot(category == ctDocument || category == ctArchive, kinds.Cat57,
