@@ -1,0 +1,42 @@
+#include "platform/regex_search_budget.h"
+
+#include <ctime>
+
+namespace {
+
+// 4096 positions of 4096 steps: sane expressions find their matches without a narrower window.
+constexpr int kStartLevel = 4;
+
+// Sane expressions search 50 MB a second and more; a search may take several times as long
+// before it is stopped.
+constexpr double kBaseSeconds = 0.5;
+constexpr double kSecondsPerUnit = 150e-9;
+
+// The time this thread has run: a loaded machine does not shorten a search's share.
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+void TRegexSearchBudget::Restart(size_t subject_units) {
+  level_ = kStartLevel;
+  allowed_seconds_ = kBaseSeconds + kSecondsPerUnit * static_cast<double>(subject_units);
+  unclocked_steps_ = 0;
+  deadline_ = -1;
+}
+
+bool TRegexSearchBudget::Narrow() {
+  if (StepLimit() == kMatchLimit) return false;
+  ++level_;
+  return true;
+}
+
+bool TRegexSearchBudget::ReadClock() {
+  unclocked_steps_ = 0;
+  const double now = ThreadCpuSeconds();
+  if (deadline_ < 0) deadline_ = now + allowed_seconds_;
+  return now <= deadline_;
+}
