@@ -170,7 +170,8 @@ bool IsAnchored(const typename TPcre2<CharT>::Code* code) {
                     text + " seconds");
 }
 
-// The first character boundary at or behind `offset`, where the next call may start.
+// The first character boundary at or behind `offset`, where the call after a window may
+// start. Only then is the text there read: most calls find their match well before it.
 size_t CharacterStartFrom(std::string_view subject, size_t offset) {
   while (offset < subject.size() && (static_cast<unsigned char>(subject[offset]) & 0xC0) == 0x80) ++offset;
   return offset;
@@ -290,7 +291,7 @@ bool TRegexMatcher<CharT>::FindFrom(size_t offset) {
     if (rc == PCRE2_ERROR_MATCHLIMIT && budget_.Narrow()) continue;
     if (rc == PCRE2_ERROR_NOMATCH && window_end <= subject_.size()) {
       budget_.Widen();
-      offset = window_end;
+      offset = CharacterStartFrom(subject_, window_end);
       continue;
     }
     if (rc == PCRE2_ERROR_NOMATCH) return false;
@@ -305,7 +306,7 @@ template <class CharT>
 size_t TRegexMatcher<CharT>::WindowEnd(size_t offset) const {
   const size_t positions = budget_.WindowPositions();
   if (!compiled_->windowed || positions > subject_.size() - offset) return subject_.size() + 1;
-  return CharacterStartFrom(subject_, offset + positions);
+  return offset + positions;
 }
 
 template <class CharT>

@@ -57,8 +57,8 @@ class TRegexMatcher {
 
  private:
   bool FindFrom(size_t offset);
-  // Where the window of start positions from `offset` ends; behind the subject when the
-  // call may search all of the rest.
+  // Where the window of start positions from `offset` ends, possibly inside a character;
+  // behind the subject when the call may search all of the rest.
   size_t WindowEnd(size_t offset) const;
   size_t CharacterLengthAt(size_t offset) const;
 

@@ -1,5 +1,6 @@
 #include "platform/regex_search_budget.h"
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -22,16 +23,24 @@ double ThreadCpuSeconds() {
 }  // namespace
 
 void TRegexSearchBudget::Restart(size_t subject_units) {
-  level_ = kStartLevel;
+  SetLevel(kStartLevel);
   allowed_seconds_ = kBaseSeconds + kSecondsPerUnit * static_cast<double>(subject_units);
   unclocked_steps_ = 0;
   deadline_ = -1;
 }
 
 bool TRegexSearchBudget::Narrow() {
-  if (StepLimit() == kMatchLimit) return false;
-  ++level_;
+  if (level_ == kTopLevel) return false;
+  SetLevel(level_ + 1);
   return true;
+}
+
+void TRegexSearchBudget::Widen() { SetLevel(std::max(level_ - 1, 0)); }
+
+void TRegexSearchBudget::SetLevel(int level) {
+  level_ = level;
+  window_positions_ = size_t{1} << (kLevelShift * (kTopLevel - level));
+  step_limit_ = static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (kLevelShift * level), kMatchLimit));
 }
 
 bool TRegexSearchBudget::ReadClock() {

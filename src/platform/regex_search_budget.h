@@ -6,7 +6,6 @@
 // kStepsPerCall steps: wide windows of few steps per position while positions are cheap,
 // narrow ones of many steps where they are not. The search as a whole gets CPU time in
 // proportion to its subject.
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -16,15 +15,13 @@ class TRegexSearchBudget {
   void Restart(size_t subject_units);
 
   // Start positions the next call may try, and the steps each of them may take.
-  size_t WindowPositions() const { return size_t{1} << (kLevelShift * (kTopLevel - level_)); }
-  uint32_t StepLimit() const {
-    return static_cast<uint32_t>(std::min<uint64_t>(uint64_t{1} << (kLevelShift * level_), kMatchLimit));
-  }
+  size_t WindowPositions() const { return window_positions_; }
+  uint32_t StepLimit() const { return step_limit_; }
   // After a call ran out of steps: fewer positions with more steps each. False when a
   // position already had the full match limit.
   bool Narrow();
   // After a window without a match.
-  void Widen() { level_ = std::max(level_ - 1, 0); }
+  void Widen();
 
   // Books a call that may have taken up to `steps`; false once the search's time is up.
   bool Spend(uint64_t steps) {
@@ -45,9 +42,12 @@ class TRegexSearchBudget {
   // The clock is read once a search may have done this much, so that short ones never read it.
   static constexpr uint64_t kStepsBetweenReadings = 4 * kStepsPerCall;
 
+  void SetLevel(int level);
   bool ReadClock();
 
-  int level_ = 0;
+  int level_ = kTopLevel;
+  size_t window_positions_ = 1;
+  uint32_t step_limit_ = kMatchLimit;
   double allowed_seconds_ = 0;
   uint64_t unclocked_steps_ = 0;
   double deadline_ = -1;  // CPU seconds of this thread; negative until the first reading
