@@ -3,12 +3,15 @@
 // bytes, TRegexMatcher<char16_t> on UTF-16 units. Both run in UTF mode with Unicode
 // classes (\w, \d, \b know every script) and accept invalid UTF in the subject (such
 // bytes match nothing), so no match ever splits a character. Compiled expressions are
-// cached per thread; match, depth and heap limits turn a runaway expression into an
-// ERegexError instead of a hang.
+// cached per thread; match, depth and heap limits and a time budget per search (see
+// platform/regex_search_budget.h) turn a runaway expression into an ERegexError instead
+// of a hang.
 #include <cstddef>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+
+#include "platform/regex_search_budget.h"
 
 // An expression that does not compile, or that exceeded the engine's limits.
 class ERegexError : public std::runtime_error {
@@ -40,6 +43,7 @@ class TRegexMatcher {
   TRegexMatcher& operator=(const TRegexMatcher&) = delete;
 
   // Searches from the start of `subject`, which must stay alive while matches are read.
+  // Starts the search's budget: this call and the FindNext calls after it share it.
   bool FindFirst(TView subject);
   // Searches behind the last match; after an empty match, one character further on.
   bool FindNext();
@@ -53,6 +57,9 @@ class TRegexMatcher {
 
  private:
   bool FindFrom(size_t offset);
+  // Where the window of start positions from `offset` ends, possibly inside a character;
+  // behind the subject when the call may search all of the rest.
+  size_t WindowEnd(size_t offset) const;
   size_t CharacterLengthAt(size_t offset) const;
 
   std::shared_ptr<const TCompiledRegex<CharT>> compiled_;
@@ -61,6 +68,7 @@ class TRegexMatcher {
   int group_slots_ = 0;  // groups the last match reported, the whole match included
   TView subject_;
   bool subject_valid_ = true;  // valid UTF: the JIT-compiled pattern runs
+  TRegexSearchBudget budget_;
 };
 
 extern template class TRegexMatcher<char>;

@@ -277,6 +277,72 @@ TEST(RegexEngine, Utf16MatchesAgreeWithTheInterpreter) {
   }
 }
 
+namespace {
+
+std::string Repeated(std::string_view piece, size_t times) {
+  std::string text;
+  for (size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// Words with a digit, a quote or an "x" now and then: the expressions below match seldom,
+// so that their searches go window by window.
+std::string SparseWords() {
+  const char* const kWords[] = {"Zeile", "mit", "W\xC3\xB6rtern", "und", "\xE6\x97\xA5\xE6\x9C\xAC", "na\xC3\xAFve"};
+  std::string text;
+  for (size_t i = 1; text.size() < 60'000; ++i) {
+    text += i % 500 == 0 ? "12" : i % 700 == 0 ? "\"zitiert\"" : i % 900 == 0 ? "x" : kWords[i % 6];
+    text += i % 13 == 0 ? "\n" : " ";
+  }
+  return text;
+}
+
+// An invalid byte every 997 bytes sends the text to the tolerant pattern.
+std::string WithInvalidBytes(std::string text) {
+  for (size_t pos = 997; pos < text.size(); pos += 997) text[pos] = '\xFF';
+  return text;
+}
+
+struct TLongCase {
+  std::string subject;
+  std::vector<std::string> expressions;
+};
+
+std::vector<TLongCase> LongCases() {
+  const std::vector<std::string> sparse = {"\\d+", "\"\\w+\"", "\\bx\\b", "(?m)^12", "12\\s\\S", "(?i)X$|\\d\\s"};
+  // Emoji one letter behind where a search after the "a" starts: window ends fall inside
+  // characters.
+  const std::string emoji = "ab" + Repeated("\xF0\x9F\x98\x80", 3000) + " 12 " + Repeated("\xF0\x9F\x98\x80", 3001) + "x";
+  // The first positions of each run need more steps than a wide window gives them.
+  const std::string runs = "ac " + Repeated(Repeated("ab", 2500) + "c ", 2) + Repeated("ab", 2500) + "c1 ";
+  // Quoted text longer than a window, an "a" without a "b", and a "b" at every window start.
+  const std::string verbs = "ac\"" + std::string(10'000, 'b') + "\" w ab";
+  return {
+      {SparseWords(), sparse},
+      {WithInvalidBytes(SparseWords()), sparse},
+      {emoji, {"[^\\x{1F600}b]", "\\d+", "\\s\\d", "a\\X"}},
+      {WithInvalidBytes(emoji), {"[^\\x{1F600}b]", "\\d+"}},
+      {runs, {"(?:a|b)*c\\d", "(?:a|b)*c", "\\bc\\d"}},
+      {verbs, {"\"[^\"]*\"(*SKIP)(*F)|\\w+", "a(*COMMIT)b", "\\Gb|c", "w\\s\\w"}},
+  };
+}
+
+}  // namespace
+
+TEST(RegexEngine, WindowsOfStartPositionsFindWhatOneSearchFinds) {
+  for (const TLongCase& c : LongCases())
+    for (const std::string& expression : c.expressions) {
+      EXPECT_EQ(MatcherMatches<char>(expression, c.subject), InterpreterMatches<char>(expression, c.subject))
+          << "/" << expression << "/ on " << c.subject.size() << " bytes";
+      if (!IsValidUtf8(c.subject)) continue;
+      const std::u16string wide_expression = Utf8ToUtf16(expression);
+      const std::u16string wide_subject = Utf8ToUtf16(c.subject);
+      EXPECT_EQ(MatcherMatches<char16_t>(wide_expression, wide_subject),
+                InterpreterMatches<char16_t>(wide_expression, wide_subject))
+          << "/" << expression << "/ on " << wide_subject.size() << " units";
+    }
+}
+
 TEST(RegexEngine, ClassesKnowEveryScript) {
   struct Case {
     const char* expression;
@@ -309,4 +375,32 @@ TEST(RegexEngine, OrdinaryExpressionsRunOnTextsOfTensOfMegabytes) {
   // One that needs a frame per character still ends with the engine's error.
   TRegexMatcher<char> runaway("(.|\\n)*");
   EXPECT_THROW(runaway.FindFirst(text), ERegexError);
+}
+
+namespace {
+
+// Ten lines of a million letters, then an "x": "(.)*x" tries every start position, each up
+// to the end of its line, before it reaches the "x". PCRE2's limits hold for each position.
+std::string RunawayText() { return Repeated(std::string(1'000'000, 'a') + "\n", 10) + "x"; }
+
+template <class CharT>
+void ExpectTheBudgetStops(std::basic_string_view<CharT> expression, std::basic_string_view<CharT> subject) {
+  TRegexMatcher<CharT> matcher(expression);
+  try {
+    matcher.FindFirst(subject);
+    ADD_FAILURE() << "the search ended";
+  } catch (const ERegexError& error) {
+    EXPECT_NE(std::string(error.what()).find("stopped after"), std::string::npos) << error.what();
+  }
+  // The next search has a budget of its own.
+  const CharT line[] = {'a', 'x'};
+  EXPECT_TRUE(matcher.FindFirst(std::basic_string_view<CharT>(line, 2)));
+}
+
+}  // namespace
+
+TEST(RegexEngine, ARunawaySearchOverTenMegabytesStopsWithTheEngineError) {
+  const std::string text = RunawayText();
+  ExpectTheBudgetStops<char>("(.)*x", text);
+  ExpectTheBudgetStops<char16_t>(u"(.)*x", Utf8ToUtf16(text));
 }

@@ -4,7 +4,7 @@
 // UTF-8 bytes and counts positions in bytes, the UTF-16 variant works on the text
 // converted to UTF-16 and counts UTF-16 units. In both, text outside the matches
 // comes back byte for byte, invalid UTF-8 included. An expression the engine cannot
-// use raises ERegexError (platform/regex_engine.h).
+// use, or whose search outruns its budget, raises ERegexError (platform/regex_engine.h).
 #include <cstddef>
 #include <string>
 #include <string_view>

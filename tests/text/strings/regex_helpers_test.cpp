@@ -187,3 +187,59 @@ TEST(RegexReplaceAll, LongLinesOfValidAndInvalidTextGiveTheSameAnswers) {
   EXPECT_EQ(RegexReplaceAll(invalid, "(\\S+)@(\\S+)", "$2 at $1"), "\xFF " + line + "\xC3\xB6 at j\xC3\xB6rg");
   EXPECT_TRUE(RegexFullMatch(std::string(1, '\0') + line, "\\x00\\w+"));
 }
+
+namespace {
+
+// Ten lines of a million letters, then an "x": "(.)*x" tries every start position, each up
+// to the end of its line, before it reaches the "x".
+const std::string& TenMegabytes() {
+  static const std::string text = [] {
+    std::string lines;
+    for (int i = 0; i < 10; ++i) lines += std::string(1'000'000, 'a') + "\n";
+    return lines + "x";
+  }();
+  return text;
+}
+
+// What joined to an expression chooses the variant: nothing keeps the bytes, an alternative
+// with "\xC3\xA9" (which the text never holds) chooses UTF-16.
+struct TVariant {
+  const char* name;
+  const char* suffix;
+};
+
+class RegexHelpersOnTenMegabytes : public testing::TestWithParam<TVariant> {
+ protected:
+  std::string Expression(std::string_view expression) const { return std::string(expression) + GetParam().suffix; }
+};
+
+}  // namespace
+
+TEST_P(RegexHelpersOnTenMegabytes, ARunawayExpressionRaisesInEveryHelper) {
+  const std::string& text = TenMegabytes();
+  const std::string runaway = Expression("(.)*x");
+  TStringArray pieces;
+  EXPECT_THROW(RegexContains(text, runaway), ERegexError);
+  EXPECT_THROW(RegexMatchPos(text, runaway), ERegexError);
+  EXPECT_THROW(RegexFullMatch(text, runaway), ERegexError);
+  EXPECT_THROW(RegexReplaceAll(text, runaway, "y"), ERegexError);
+  EXPECT_THROW(RegexSplit(pieces, runaway, text, false, false), ERegexError);
+}
+
+TEST_P(RegexHelpersOnTenMegabytes, ASaneExpressionWorksInEveryHelper) {
+  const std::string& text = TenMegabytes();
+  EXPECT_TRUE(RegexContains(text, Expression("a\\nx")));
+  EXPECT_EQ(RegexMatchPos(text, Expression("x")), text.size());
+  EXPECT_TRUE(RegexFullMatch(text, Expression("(?:a+\\n)+x")));
+  std::string expected;
+  for (int i = 0; i < 10; ++i) expected += "b\n";
+  EXPECT_EQ(RegexReplaceAll(text, Expression("a+"), "b"), expected + "x");
+  TStringArray pieces;
+  EXPECT_EQ(RegexSplit(pieces, Expression("\\n"), text, false, false), 11u);
+  EXPECT_EQ(pieces.front(), std::string(1'000'000, 'a'));
+  EXPECT_EQ(pieces.back(), "x");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, RegexHelpersOnTenMegabytes,
+                         testing::Values(TVariant{"Bytes", ""}, TVariant{"Utf16", "|\xC3\xA9"}),
+                         [](const testing::TestParamInfo<TVariant>& info) { return std::string(info.param.name); });
