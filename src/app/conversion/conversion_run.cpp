@@ -12,6 +12,7 @@
 #include "text/encoding/code_page_names.h"
 #include "text/job/text_job.h"
 #include "text/strings/char_conversions.h"
+#include "text/strings/file_paths.h"
 
 namespace {
 
@@ -76,20 +77,24 @@ TConversionRun::TRowOutcome TConversionRun::ConvertFile(const std::string& sourc
   const TFileKey source_key = KeyOf(source_entry);
   // Named twice, or the result of an earlier row: converting it again would convert twice.
   if (converted_.contains(source_key)) return {.Status = jsNothingWritten};
-  // Read as text, a binary file would be rewritten and lost; an encoding the user chose is
-  // taken as given.
-  if (job_.InputCodePage == cpAutoDetect && IsBinaryFile(source)) return {.Status = jsBinarySkipped};
   TFileEntry target_entry;
   const bool target_read = ReadFileEntry(target, target_entry);
   // Two rows with one target: the second would replace what the first wrote.
   if (target_read && written_.contains(KeyOf(target_entry))) return {.Status = jsOverwriteRefused};
-  if (target_read && !target_entry.IsFolder() && progress_ != nullptr && !progress_->ConfirmOverwrite(target))
-    return {.Status = jsOverwriteRefused};
+  // Converted as text, a binary file would be rewritten and lost; an encoding the user chose
+  // is taken as given.
+  const bool detected = job_.InputCodePage == cpAutoDetect;
+  const bool ask = target_read && !target_entry.IsFolder() && progress_ != nullptr;
+  // Nobody is asked about a file that is then left alone.
+  if (ask && detected && IsBinaryFile(source)) return {.Status = jsBinarySkipped};
+  if (ask && !progress_->ConfirmOverwrite(target)) return {.Status = jsOverwriteRefused};
   try {
     if (!job_.LoadFile(source)) return {.Status = jsLoadFailed};
   } catch (const EFileOpenError&) {
     return {.Status = jsLoadFailed};
   }
+  // The text as it was read tells, before the job converts it.
+  if (detected && IsBinaryText(job_.LoadedText)) return {.Status = jsBinarySkipped};
   const bool same_file = target_read && KeyOf(target_entry) == source_key;
   return {.Status = job_.ProcessAndSave(target), .Converted = true, .SameFile = same_file, .Source = source_key};
 }

@@ -430,6 +430,15 @@ TEST_F(ConversionRunTest, ABinaryFileIsLeftAsItIsWhileTheEncodingIsDetected) {
   EXPECT_EQ(Status(static_cast<int32_t>(cases.size())), jsWritten);
   EXPECT_EQ(ReadBytes(text), kLfText);
 
+  // In place under the progress window: nobody is asked about replacing a binary file.
+  {
+    TModalAnswers answers({});
+    Run(true, {0, 1});
+    EXPECT_TRUE(answers.Texts().empty());
+  }
+  EXPECT_EQ(Status(0), jsBinarySkipped);
+  EXPECT_EQ(ReadBytes(Path("elf.bin")), cases[0].bytes);
+
   // An input encoding the user chose is taken as given.
   job.InputCodePage = cpIso8859_1;
   list.SetItemStatus(0, 0);
