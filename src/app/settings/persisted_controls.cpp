@@ -42,36 +42,26 @@ class TPersistedOptionsPanel : public TGuardedControl<TOptionsPanel> {
   }
 };
 
-class TPersistedFileList : public TGuardedControl<TFileListView> {
+// A control with a settings section of its own: the file list, the output panel.
+template <typename TControl>
+class TPersistedSectionControl : public TGuardedControl<TControl> {
  public:
-  TPersistedFileList(TFileListView* list, std::string_view section)
-      : TGuardedControl(pcFileList, list), section_(section) {}
-  void ApplyLanguage(int32_t) override {
-    if (Control()) Control()->ApplyLanguage();
-  }
-  void Save(TIniStore& store) const override {
-    if (Control()) Control()->SaveSettings(store, section_);
-  }
-  void Load(const TIniStore& store) override {
-    if (Control()) Control()->LoadSettings(store, section_);
-  }
-
- private:
-  std::string section_;
-};
-
-class TPersistedOutputPanel : public TGuardedControl<TLocalizedOutputPanel> {
- public:
-  TPersistedOutputPanel(TLocalizedOutputPanel* panel, std::string_view section)
-      : TGuardedControl(pcOutputPanel, panel), section_(section) {}
+  TPersistedSectionControl(TPersistedControlType type, TControl* control, std::string_view section)
+      : TGuardedControl<TControl>(type, control), section_(section) {}
   void ApplyLanguage(int32_t language_id) override {
-    if (Control()) Control()->ApplyLanguage(language_id);
+    TControl* control = this->Control();
+    if (control == nullptr) return;
+    if constexpr (requires { control->ApplyLanguage(language_id); }) {
+      control->ApplyLanguage(language_id);
+    } else {
+      control->ApplyLanguage();
+    }
   }
   void Save(TIniStore& store) const override {
-    if (Control()) Control()->SaveSettings(store, section_);
+    if (this->Control()) this->Control()->SaveSettings(store, section_);
   }
   void Load(const TIniStore& store) override {
-    if (Control()) Control()->LoadSettings(store, section_);
+    if (this->Control()) this->Control()->LoadSettings(store, section_);
   }
 
  private:
@@ -109,11 +99,12 @@ std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersi
       if (auto* panel = As<TOptionsPanel>(control)) return std::make_unique<TPersistedOptionsPanel>(panel);
       break;
     case pcFileList:
-      if (auto* list = As<TFileListView>(control)) return std::make_unique<TPersistedFileList>(list, section);
+      if (auto* list = As<TFileListView>(control))
+        return std::make_unique<TPersistedSectionControl<TFileListView>>(pcFileList, list, section);
       break;
     case pcOutputPanel:
       if (auto* panel = As<TLocalizedOutputPanel>(control))
-        return std::make_unique<TPersistedOutputPanel>(panel, section);
+        return std::make_unique<TPersistedSectionControl<TLocalizedOutputPanel>>(pcOutputPanel, panel, section);
       break;
     case pcSplitPanel:
       if (auto* split = As<TSplitPanel>(control)) return std::make_unique<TPersistedSplitPanel>(split, section, key);
