@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "controls/options_panel/options_panel_model.h"
-#include "lang/ui_strings.h"
 #include "controls/options_panel/options_panel_fixture.h"
+#include "controls/options_panel/options_panel_model.h"
 #include "controls/scoped_language.h"
+#include "lang/ui_strings.h"
 
 namespace {
 
