@@ -4,10 +4,10 @@
 #include <QStylePainter>
 
 bool IsActivationKey(const QKeyEvent& event) {
+  // Enter comes with the keypad modifier; a key with Ctrl or Alt is a shortcut of another.
+  if (event.modifiers() != Qt::NoModifier && event.modifiers() != Qt::KeypadModifier) return false;
   const int key = event.key();
-  return event.modifiers() == Qt::NoModifier || event.modifiers() == Qt::KeypadModifier
-             ? key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter
-             : false;
+  return key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
 void PaintFocusFrame(QWidget& widget) {
