@@ -2,7 +2,7 @@
 # the build needs when they are missing, then configures and builds with Ninja.
 # Source it; it defines functions and package lists only.
 
-BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpcre2-dev libzip-dev libicu-dev qt6-base-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpcre2-dev libzip-dev libicu-dev qt6-base-dev libmediainfo-dev libpoppler-cpp-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # The benchmarks compare against these programs in the same run.
 BENCH_PACKAGES=(dos2unix uchardet)

@@ -60,7 +60,7 @@ struct TFileItem {
   int32_t PairSlot = kNoRecord;
   int32_t FilePropsSlot = kNoRecord;
   TFileCategory Category = ctFolder;
-  TDateTime Created = 0;  // the three times only when file times were asked for
+  TDateTime Created = 0;  // 0 where the file system keeps no birth time
   TDateTime Accessed = 0;
   TDateTime Written = 0;
   TJobStatus Status = 0;  // 0 until the row is converted

@@ -15,6 +15,7 @@ int32_t TMetadataResults::AddVideoRecord() { return Append(Video); }
 int32_t TMetadataResults::AddImageRecord() { return Append(Image); }
 int32_t TMetadataResults::AddCat57Record() { return Append(Cat57); }
 int32_t TMetadataResults::AddPairRecord() { return Append(Pair); }
+int32_t TMetadataResults::AddFilePropsRecord() { return Append(FileProps); }
 int32_t TMetadataResults::AddFolderInfoRecord() { return Append(FolderInfo); }
 int32_t TMetadataResults::AddTextStatsRecord() { return Append(TextStats); }
 
@@ -23,4 +24,8 @@ int32_t TMetadataResults::AddFolderStats(const TFolderStatistics& statistics) {
   return static_cast<int32_t>(FolderStats.size() - 1);
 }
 
-void TMetadataResults::Clear() { *this = TMetadataResults{}; }
+void TMetadataResults::Clear() {
+  const uint64_t next = Generation + 1;
+  *this = TMetadataResults{};
+  Generation = next;
+}

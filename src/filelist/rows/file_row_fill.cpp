@@ -62,11 +62,10 @@ TFileItem MakeFileItem(const std::string& path, const TFileEntry& entry, bool is
   item.Modified = entry.Modified;
   item.Hidden = entry.Hidden;
   item.ReadOnly = entry.ReadOnly;
-  if (settings.Kinds.FileTimes) {
-    item.Accessed = entry.Accessed;
-    item.Written = entry.Modified;
-    item.Created = entry.Created;
-  }
+  // The entry that made the row was read once; its times are kept with it.
+  item.Accessed = entry.Accessed;
+  item.Written = entry.Modified;
+  item.Created = entry.Created;
   item.SizeExtras(settings.ExtraTextCount, settings.ExtraValueCount);
   AssignMetadataSlots(item, settings.Kinds, results);
   return item;

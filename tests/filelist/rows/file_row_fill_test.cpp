@@ -95,12 +95,10 @@ TEST(RowFill, TakesNameSizeAndTimesFromTheEntry) {
   EXPECT_EQ(item.Status, 0);
   EXPECT_EQ(item.State, 0);
   EXPECT_FALSE(item.Checked);
-  // The three file times only when they are gathered.
-  EXPECT_EQ(item.Created, 0);
-  EXPECT_EQ(item.Accessed, 0);
-  TRowFillSettings settings{.Kinds = With(&TMetadataKinds::FileTimes), .ExtraTextCount = 2, .ExtraValueCount = 1};
-  item = MakeFileItem(path, entry, false, settings, results);
+  // The times the entry read are the row's own.
   EXPECT_EQ(item.Created, 44000.25);
+  TRowFillSettings settings{.ExtraTextCount = 2, .ExtraValueCount = 1};
+  item = MakeFileItem(path, entry, false, settings, results);
   EXPECT_EQ(item.Accessed, 45001.5);
   EXPECT_EQ(item.Written, 45000.5);
   EXPECT_EQ(item.ExtraTexts().size(), 2u);
