@@ -99,8 +99,10 @@ bool TFileList::RefreshTextStats(int32_t index) {
   const int32_t slot = Item(index).TextStatsSlot;
   if (slot < 0 || static_cast<size_t>(slot) >= Results.TextStats.size()) return false;
   TTextFileStats stats;
-  stats.LoadFromFile(Item(index).FullPath());
+  // A file that is gone or cannot be read keeps what was measured; a binary one is news.
+  if (!stats.LoadFromFile(Item(index).FullPath()) && stats.CodePage != cpBinary) return false;
   TTextStatsRecord& record = Results.TextStats[static_cast<size_t>(slot)];
+  record.Done = true;
   record.CodePage = stats.CodePage;
   record.HasBom = stats.HasBom;
   record.LineBreak = stats.LineBreakKind;
@@ -108,6 +110,16 @@ bool TFileList::RefreshTextStats(int32_t index) {
   record.Chars = stats.CharCount;
   record.Words = stats.WordCount;
   return true;
+}
+
+void TFileList::FillFolderStatistics() {
+  for (TFileItem& item : items_) {
+    if (item.Category != ctFolder || item.FolderStatsSlot != kRecordPending) continue;
+    if (const auto statistics = GetFolderStatistics(item.FullPath(), false)) {
+      item.FolderStatsSlot = Results.AddFolderStats(*statistics);
+      item.Size = statistics->TotalSize;
+    }
+  }
 }
 
 bool TFileList::RefreshFileSize(int32_t index) {

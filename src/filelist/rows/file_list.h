@@ -37,6 +37,8 @@ class TFileList {
   bool IsValidIndex(int32_t index) const { return index >= 0 && index < GetCount(); }
   const std::deque<TFileItem>& Items() const { return items_; }
   const TFileItem& Item(int32_t index) const { return items_[static_cast<size_t>(index)]; }
+  // For the list's owner, which sets a row's metadata slots.
+  TFileItem& EditItem(int32_t index) { return items_[static_cast<size_t>(index)]; }
   // Empty outside the rows.
   std::string GetFileName(int32_t index) const;
 
@@ -63,8 +65,11 @@ class TFileList {
   const TIntegerArray& NewIndices() const { return new_indices_; }
 
   bool SetItemStatus(int32_t index, TJobStatus status);
-  // Measures the row's file again into its text-statistics record; false without one.
+  // Measures the row's file again into its text-statistics record; false without one, or
+  // when the file is gone or cannot be read (the record keeps what it had).
   bool RefreshTextStats(int32_t index);
+  // Counts every folder row that has no statistics yet; a folder that is gone stays without.
+  void FillFolderStatistics();
   bool RefreshFileSize(int32_t index);
 
   // Removes `count` rows from `first`; their paths are kept for TakeRemovedPaths when asked.

@@ -12,7 +12,41 @@ QVariant AlignmentOf(const TFileColumn& column) {
 
 }  // namespace
 
-TFileListModel::TFileListModel(QObject* parent) : QAbstractTableModel(parent) {}
+TFileListModel::TFileListModel(QObject* parent)
+    : QAbstractTableModel(parent), workers_(new TMetadataWorkers(list_, this)), base_kinds_(list_.Settings.RowFill.Kinds) {
+  workers_->ShownColumnIds = [this] { return ShownColumnIds(); };
+  connect(workers_, &TMetadataWorkers::resultsArrived, this, [this] { RefreshAll(); });
+  connect(workers_, &TMetadataWorkers::metadataDone, this, &TFileListModel::metadataDone);
+}
+
+void TFileListModel::SetAnalyserFactory(std::shared_ptr<const TMetadataAnalyserFactory> factory) {
+  workers_->SetAnalyserFactory(std::move(factory));
+}
+
+TIntegerArray TFileListModel::ShownColumnIds() const {
+  TIntegerArray ids;
+  for (int32_t index : columns_.VisibleColumns) ids.push_back(columns_.Columns[static_cast<size_t>(index)].Id);
+  return ids;
+}
+
+void TFileListModel::UpdateMetadataKinds() {
+  TMetadataKinds& kinds = list_.Settings.RowFill.Kinds;
+  const bool properties_were_on = kinds.FileProps;
+  const TMetadataKinds needed = NeededMetadataKinds(base_kinds_, ShownColumnIds());
+  for (TMetadataKind kind : kMetadataKindOrder) workers_->SetEnabled(kind, KindFlag(needed, kind));
+  kinds.FolderStats = needed.FolderStats;
+  if (kinds.FolderStats) {
+    list_.FillFolderStatistics();
+    RefreshAll();
+  }
+  // The shown property columns decide what that worker fetches.
+  if (properties_were_on && kinds.FileProps) workers_->Start(TMetadataKind::FileProps, true);
+}
+
+TStringArray TFileListModel::AfterRemove() {
+  if (list_.GetCount() == 0) workers_->StopAll();
+  return list_.AfterRemove();
+}
 
 int TFileListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shown_rows_; }
 
@@ -116,6 +150,7 @@ void TFileListModel::RemoveRows(int32_t first, int32_t count) {
 }
 
 void TFileListModel::Clear() {
+  workers_->StopAll();
   beginResetModel();
   list_.Clear();
   columns_.ClearColumnSet();
@@ -130,6 +165,7 @@ int32_t TFileListModel::AddColumn(TFileColumnId id, bool visible, int32_t width)
   beginInsertColumns(QModelIndex(), columnCount(), columnCount());
   const int32_t position = columns_.AddColumn(id, visible, width);
   endInsertColumns();
+  UpdateMetadataKinds();
   return position;
 }
 

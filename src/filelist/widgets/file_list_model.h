@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "filelist/metadata/metadata_workers.h"
 #include "filelist/rows/file_cell_text.h"
 #include "filelist/rows/file_columns.h"
 #include "filelist/rows/file_list.h"
@@ -50,8 +51,8 @@ class TFileListModel : public QAbstractTableModel {
   // Every cell may read something new: the naming of targets changed, say.
   void RefreshAll();
   void RemoveRows(int32_t first, int32_t count);
-  // See TFileList::AfterRemove.
-  TStringArray AfterRemove() { return list_.AfterRemove(); }
+  // See TFileList::AfterRemove; an emptied list stops its workers first.
+  TStringArray AfterRemove();
   // No rows, no columns.
   void Clear();
 
@@ -63,17 +64,31 @@ class TFileListModel : public QAbstractTableModel {
   // The text of row `row` in the column shown at `position`.
   std::string CellText(int32_t row, int32_t position) const;
 
+  // Metadata. The workers read files through the factory's analysers; without one, none runs.
+  TMetadataWorkers& Workers() { return *workers_; }
+  void SetAnalyserFactory(std::shared_ptr<const TMetadataAnalyserFactory> factory);
+  // After rows were added: the kinds that are on examine the rows that wait.
+  void StartMetadataWorkers() { workers_->StartEnabled(); }
+  // The kinds the shown columns read are switched on (kinds already on stay on).
+  void UpdateMetadataKinds();
+
  signals:
   // Rows appeared or went (after the views were told).
   void countChanged();
+  // Every metadata worker has ended.
+  void metadataDone();
 
  private:
   void AnnounceColumns();
+  TIntegerArray ShownColumnIds() const;
   void RowChanged(int32_t index);
 
   TFileList list_;
   TFileColumns columns_;
   TFileListDisplay display_;
+  TMetadataWorkers* workers_;
+  // The kinds that are on whatever the columns show.
+  TMetadataKinds base_kinds_;
   int update_depth_ = 0;
   int shown_rows_ = 0;
 };

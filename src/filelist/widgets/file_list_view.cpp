@@ -55,6 +55,9 @@ TFileListView::TFileListView(QWidget* parent)
   model_->SetFillExtra([this](int32_t index, const std::string& path, TFileItem& item) {
     if (OnFillExtra) OnFillExtra(this, index, path, item);
   });
+  connect(model_, &TFileListModel::metadataDone, this, [this] {
+    if (OnMetadataDone) OnMetadataDone(this);
+  });
   model_->TargetName = [this](int32_t index, int32_t sub_key) {
     if (!OnGetTargetName) return std::string(kNotAvailableText);
     std::string target;
@@ -86,6 +89,7 @@ void TFileListView::StartMetadata() {
 }
 
 void TFileListView::StartMetadataThreads() {
+  model_->StartMetadataWorkers();
   const TIntegerArray added = model_->TakeNewIndices();
   if (OnFilesAdded) OnFilesAdded(this, added);
 }

@@ -37,6 +37,8 @@ class TFileListView : public QTreeView {
       OnGetTargetName;
   std::function<void(TFileListView* sender)> OnItemsRemoved;
   std::function<void(TFileListView* sender, const TIntegerArray& new_indices)> OnFilesAdded;
+  // Every metadata worker has ended.
+  std::function<void(TFileListView* sender)> OnMetadataDone;
 
   // No rows and no columns.
   void Clear();
@@ -48,8 +50,8 @@ class TFileListView : public QTreeView {
   void AfterRemove();
   const TStringArray& RemovedPaths() const { return removed_paths_; }
   void StartMetadata();
-  // Raises OnFilesAdded with the rows added since the last start; no metadata worker is
-  // built yet, so none is started.
+  // Starts the metadata workers of the kinds that are on, then raises OnFilesAdded with the
+  // rows added since the last start.
   void StartMetadataThreads();
 
   // Updates nest; rows appended inside are announced once, when the outermost ends.
