@@ -32,6 +32,14 @@ Record Guarded(Analyse& analyse, const std::string& path) {
   }
 }
 
+// The analysis of one file by the run's own analyser, with the arguments the kind passes.
+template <class Analyser, class... Options>
+auto Analysing(std::unique_ptr<Analyser> analyser, Options... options) {
+  return [analyser = std::shared_ptr<Analyser>(std::move(analyser)), options...](const std::string& path) {
+    return analyser->Analyse(path, options...);
+  };
+}
+
 }  // namespace
 
 TMetadataWorkers::TMetadataWorkers(TFileList& list, QObject* parent) : QObject(parent), list_(list) {}
@@ -95,24 +103,12 @@ TMetadataThread::TBody TMetadataWorkers::AnalysisBody(TMetadataKind kind, bool f
   if (work.empty()) return {};
   const TMetadataAnalyserFactory& factory = *factory_;
   switch (kind) {
-    case TMetadataKind::TextStats:
-      return ItemBody<TTextStatsRecord>(std::move(work), [analyser = std::shared_ptr(factory.TextStats())](
-                                                             const std::string& path) { return analyser->Analyse(path); });
-    case TMetadataKind::Image:
-      return ItemBody<TImageRecord>(std::move(work), [analyser = std::shared_ptr(factory.Image())](
-                                                         const std::string& path) { return analyser->Analyse(path); });
-    case TMetadataKind::Audio:
-      return ItemBody<TAudioRecord>(std::move(work), [analyser = std::shared_ptr(factory.Audio())](
-                                                         const std::string& path) { return analyser->Analyse(path, true); });
-    case TMetadataKind::Video:
-      return ItemBody<TVideoRecord>(std::move(work), [analyser = std::shared_ptr(factory.Video())](
-                                                         const std::string& path) { return analyser->Analyse(path); });
-    case TMetadataKind::Cat57:
-      return ItemBody<TCat57Record>(std::move(work), [analyser = std::shared_ptr(factory.Cat57())](
-                                                         const std::string& path) { return analyser->Analyse(path); });
-    case TMetadataKind::FolderInfo:
-      return ItemBody<TFolderInfoRecord>(std::move(work), [analyser = std::shared_ptr(factory.FolderInfo())](
-                                                              const std::string& path) { return analyser->Analyse(path); });
+    case TMetadataKind::TextStats: return ItemBody<TTextStatsRecord>(std::move(work), Analysing(factory.TextStats()));
+    case TMetadataKind::Image: return ItemBody<TImageRecord>(std::move(work), Analysing(factory.Image()));
+    case TMetadataKind::Audio: return ItemBody<TAudioRecord>(std::move(work), Analysing(factory.Audio(), true));
+    case TMetadataKind::Video: return ItemBody<TVideoRecord>(std::move(work), Analysing(factory.Video()));
+    case TMetadataKind::Cat57: return ItemBody<TCat57Record>(std::move(work), Analysing(factory.Cat57()));
+    case TMetadataKind::FolderInfo: return ItemBody<TFolderInfoRecord>(std::move(work), Analysing(factory.FolderInfo()));
     case TMetadataKind::Pair: return PairBody(std::move(work));
     case TMetadataKind::FileProps: break;
   }
