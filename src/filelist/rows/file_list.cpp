@@ -96,12 +96,15 @@ bool TFileList::SetItemStatus(int32_t index, TJobStatus status) {
 
 bool TFileList::RefreshTextStats(int32_t index) {
   if (!IsValidIndex(index)) return false;
-  const int32_t slot = Item(index).TextStatsSlot;
-  if (slot < 0 || static_cast<size_t>(slot) >= Results.TextStats.size()) return false;
+  TFileItem& item = items_[static_cast<size_t>(index)];
+  // A row its worker has not reached yet is measured now, when the kind is on.
+  const bool may_add = item.TextStatsSlot == kNoRecord && Settings.RowFill.Kinds.TextStats && !item.IsFolder;
+  if (!may_add && RecordAt(Results.TextStats, item.TextStatsSlot) == nullptr) return false;
   TTextFileStats stats;
   // A file that is gone or cannot be read keeps what was measured; a binary one is news.
-  if (!stats.LoadFromFile(Item(index).FullPath()) && stats.CodePage != cpBinary) return false;
-  TTextStatsRecord& record = Results.TextStats[static_cast<size_t>(slot)];
+  if (!stats.LoadFromFile(item.FullPath()) && stats.CodePage != cpBinary) return false;
+  if (may_add) item.TextStatsSlot = Results.AddTextStatsRecord();
+  TTextStatsRecord& record = Results.TextStats[static_cast<size_t>(item.TextStatsSlot)];
   record.Done = true;
   record.CodePage = stats.CodePage;
   record.HasBom = stats.HasBom;

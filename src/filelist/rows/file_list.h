@@ -65,8 +65,9 @@ class TFileList {
   const TIntegerArray& NewIndices() const { return new_indices_; }
 
   bool SetItemStatus(int32_t index, TJobStatus status);
-  // Measures the row's file again into its text-statistics record; false without one, or
-  // when the file is gone or cannot be read (the record keeps what it had).
+  // Measures the row's file again into its text-statistics record (made now when the kind
+  // is on and the row has none yet); false without one, or when the file is gone or cannot
+  // be read (the record keeps what it had).
   bool RefreshTextStats(int32_t index);
   // Counts every folder row that has no statistics yet; a folder that is gone stays without.
   void FillFolderStatistics();

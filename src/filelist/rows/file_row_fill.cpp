@@ -21,11 +21,6 @@ int32_t MediaSlot(bool applies, bool analysed, bool kind_on,
   return analysed ? (results.*add)() : kNoRecord;
 }
 
-// The kinds that are not bound to a category keep a record ready while their worker is off.
-int32_t WaitingSlot(bool kind_on, int32_t (TMetadataResults::*add)(), TMetadataResults& results) {
-  return kind_on ? kNoRecord : (results.*add)();
-}
-
 void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadataResults& results) {
   const TFileCategory category = item.Category;
   const std::string ext = item.Ext();
@@ -36,9 +31,11 @@ void AssignMetadataSlots(TFileItem& item, const TMetadataKinds& kinds, TMetadata
   item.ImageSlot = CategorySlot(category == ctImage, kinds.Image, &TMetadataResults::AddImageRecord, results);
   item.Cat57Slot = CategorySlot(category == ctDocument || category == ctArchive, kinds.Cat57,
                                 &TMetadataResults::AddCat57Record, results);
-  item.TextStatsSlot = WaitingSlot(kinds.TextStats, &TMetadataResults::AddTextStatsRecord, results);
-  item.PairSlot = WaitingSlot(kinds.Pair, &TMetadataResults::AddPairRecord, results);
-  item.FolderInfoSlot = WaitingSlot(kinds.FolderInfo, &TMetadataResults::AddFolderInfoRecord, results);
+  // The kinds of every file get their records from their worker: a million rows of a list
+  // that shows none of them carry no records.
+  item.TextStatsSlot = kNoRecord;
+  item.PairSlot = kNoRecord;
+  item.FolderInfoSlot = kNoRecord;
   item.FilePropsSlot = kNoRecord;
 }
 

@@ -296,6 +296,7 @@ TEST_F(ConversionRunTest, AnswersToAllHoldForTheRestOfTheRun) {
 
 TEST_F(ConversionRunTest, WritingInPlaceAsksFirstThenReadsTheRowAgain) {
   naming.WriteToSource = true;
+  list.AddColumn(fcLineBreak, true, 80);
   const std::string source = Path("in place.txt");
   WriteBytes(source, "x\r\ny\r\nz\r\n");
   AddRow(source);

@@ -65,19 +65,20 @@ TEST_F(FileListTest, ARowReadsItsNameAndExtensionFromItsOnePath) {
 
 TEST_F(FileListTest, RemovingKeepsPathsWhenAskedAndAnEmptyListForgetsItsRecords) {
   list.Settings.KeepRemovedPaths = true;
-  for (const char* path : {"/d/a.txt", "/d/b.txt", "/d/c.txt"}) list.AppendRow(path, FileEntryOfSize(1), false);
+  list.Settings.RowFill.Kinds.Image = true;
+  for (const char* path : {"/d/a.png", "/d/b.png", "/d/c.png"}) list.AppendRow(path, FileEntryOfSize(1), false);
   list.RemoveRows(0, 1);
   EXPECT_EQ(list.NewIndices(), (TIntegerArray{0, 1}));
-  EXPECT_EQ(list.AfterRemove(), (TStringArray{"/d/a.txt"}));
+  EXPECT_EQ(list.AfterRemove(), (TStringArray{"/d/a.png"}));
   EXPECT_TRUE(list.AfterRemove().empty());
-  EXPECT_EQ(list.Results.TextStats.size(), 3u);
-  EXPECT_TRUE(list.DuplicateFilter().MayContain("/d/a.txt"));
-  EXPECT_EQ(list.GetFileName(0), "/d/b.txt");
+  EXPECT_EQ(list.Results.Image.size(), 3u);
+  EXPECT_TRUE(list.DuplicateFilter().MayContain("/d/a.png"));
+  EXPECT_EQ(list.GetFileName(0), "/d/b.png");
 
   list.RemoveRows(0, 2);
   list.AfterRemove();
-  EXPECT_TRUE(list.Results.TextStats.empty());
-  EXPECT_FALSE(list.DuplicateFilter().MayContain("/d/b.txt"));
+  EXPECT_TRUE(list.Results.Image.empty());
+  EXPECT_FALSE(list.DuplicateFilter().MayContain("/d/b.png"));
   EXPECT_TRUE(list.NewIndices().empty());
 }
 
@@ -99,16 +100,34 @@ TEST_F(FileListTest, RowAccessorsStayInsideTheRows) {
   WriteBytes(file, "one\ntwo\nthree\n");
   EXPECT_TRUE(list.RefreshFileSize(0));
   EXPECT_EQ(list.Item(0).Size, 14);
-  EXPECT_TRUE(list.RefreshTextStats(0));
-  const TTextStatsRecord& stats = list.Results.TextStats[list.Item(0).TextStatsSlot];
-  EXPECT_EQ(stats.LineBreak, lbLF);
-  EXPECT_EQ(stats.Words, 3);
   EXPECT_FALSE(list.RefreshFileSize(3));
   EXPECT_FALSE(list.RefreshTextStats(3));
+}
 
-  list.Settings.RowFill.Kinds.TextStats = true;  // rows added now wait for their worker: no record
+TEST_F(FileListTest, ARefreshMeasuresTheFileAgainAndKeepsTheRecordOfAFileGone) {
+  TempFolder folder;
+  const std::string file = folder / "a.txt";
+  WriteBytes(file, "one\r\ntwo\r\n");
+  TFileEntry entry;
+  ASSERT_TRUE(ReadFileEntry(file, entry));
   list.AppendRow(file, entry, false);
-  EXPECT_FALSE(list.RefreshTextStats(1));
+  EXPECT_FALSE(list.RefreshTextStats(0));  // the kind is off: no record to refresh
+  list.Settings.RowFill.Kinds.TextStats = true;
+  ASSERT_TRUE(list.RefreshTextStats(0));
+  const auto stats = [&] { return *RecordAt(list.Results.TextStats, list.Item(0).TextStatsSlot); };
+  EXPECT_TRUE(stats().Done);
+  EXPECT_EQ(stats().LineBreak, lbCRLF);
+  WriteBytes(file, "one\ntwo\nthree\n");
+  EXPECT_TRUE(list.RefreshTextStats(0));
+  EXPECT_EQ(stats().LineBreak, lbLF);
+  EXPECT_EQ(stats().Words, 3);
+  WriteBytes(file, std::string("\0\1\2bin\0", 7));
+  EXPECT_TRUE(list.RefreshTextStats(0));
+  EXPECT_EQ(stats().CodePage, cpBinary);
+  std::filesystem::remove(file);
+  EXPECT_FALSE(list.RefreshTextStats(0));
+  EXPECT_EQ(stats().CodePage, cpBinary);
+  EXPECT_EQ(list.Results.TextStats.size(), 1u);
 }
 
 }  // namespace

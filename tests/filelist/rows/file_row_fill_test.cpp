@@ -56,23 +56,23 @@ TEST_P(RowFillTest, FillsExtensionCategoryAndSlots) {
 INSTANTIATE_TEST_SUITE_P(
     RowFill, RowFillTest,
     testing::Values(
-        RowCase{"/d/a.txt", false, kDefaults, "TXT", ctText, {N, N, N, N, R, R, R, N}},
-        RowCase{"/d/a.txt", false, With(&TMetadataKinds::TextStats), "TXT", ctText, {N, N, N, N, N, R, R, N}},
-        RowCase{"/d/a.txt", false, With(&TMetadataKinds::Pair), "TXT", ctText, {N, N, N, N, R, N, R, N}},
-        RowCase{"/d/a.txt", false, With(&TMetadataKinds::FolderInfo), "TXT", ctText, {N, N, N, N, R, R, N, N}},
-        RowCase{"/m/song.Mp3", false, kDefaults, "MP3", ctAudio, {P, N, N, N, R, R, R, N}},
-        RowCase{"/m/song.mp3", false, With(&TMetadataKinds::Audio), "MP3", ctAudio, {R, N, N, N, R, R, R, N}},
-        RowCase{"/m/tune.mid", false, With(&TMetadataKinds::Audio), "MID", ctAudio, {N, N, N, N, R, R, R, N}},
-        RowCase{"/v/clip.webm", false, With(&TMetadataKinds::Video), "WEBM", ctVideo, {N, R, N, N, R, R, R, N}},
-        RowCase{"/v/clip.ts", false, With(&TMetadataKinds::Video), "TS", ctVideo, {N, N, N, N, R, R, R, N}},
-        RowCase{"/v/clip.ts", false, kDefaults, "TS", ctVideo, {N, P, N, N, R, R, R, N}},
-        RowCase{"/i/p.png", false, kDefaults, "PNG", ctImage, {N, N, P, N, R, R, R, N}},
-        RowCase{"/i/p.png", false, With(&TMetadataKinds::Image), "PNG", ctImage, {N, N, R, N, R, R, R, N}},
-        RowCase{"/o/r.docx", false, With(&TMetadataKinds::Cat57), "DOCX", ctDocument, {N, N, N, R, R, R, R, N}},
-        RowCase{"/o/r.zip", false, kDefaults, "ZIP", ctArchive, {N, N, N, P, R, R, R, N}},
-        RowCase{"/d/README", false, kDefaults, "", ctUnknown, {N, N, N, N, R, R, R, N}},
-        RowCase{"/d/caf\xC3\xA9.\xC3\xA9t", false, kDefaults, "\xC3\x89T", ctUnknown, {N, N, N, N, R, R, R, N}},
-        RowCase{"/d/pics.png", true, With(&TMetadataKinds::Image), "<DIR>", ctFolder, {N, N, N, N, R, R, R, P}}));
+        RowCase{"/d/a.txt", false, kDefaults, "TXT", ctText, {N, N, N, N, N, N, N, N}},
+        RowCase{"/d/a.txt", false, With(&TMetadataKinds::TextStats), "TXT", ctText, {N, N, N, N, N, N, N, N}},
+        RowCase{"/d/a.txt", false, With(&TMetadataKinds::Pair), "TXT", ctText, {N, N, N, N, N, N, N, N}},
+        RowCase{"/d/a.txt", false, With(&TMetadataKinds::FolderInfo), "TXT", ctText, {N, N, N, N, N, N, N, N}},
+        RowCase{"/m/song.Mp3", false, kDefaults, "MP3", ctAudio, {P, N, N, N, N, N, N, N}},
+        RowCase{"/m/song.mp3", false, With(&TMetadataKinds::Audio), "MP3", ctAudio, {R, N, N, N, N, N, N, N}},
+        RowCase{"/m/tune.mid", false, With(&TMetadataKinds::Audio), "MID", ctAudio, {N, N, N, N, N, N, N, N}},
+        RowCase{"/v/clip.webm", false, With(&TMetadataKinds::Video), "WEBM", ctVideo, {N, R, N, N, N, N, N, N}},
+        RowCase{"/v/clip.ts", false, With(&TMetadataKinds::Video), "TS", ctVideo, {N, N, N, N, N, N, N, N}},
+        RowCase{"/v/clip.ts", false, kDefaults, "TS", ctVideo, {N, P, N, N, N, N, N, N}},
+        RowCase{"/i/p.png", false, kDefaults, "PNG", ctImage, {N, N, P, N, N, N, N, N}},
+        RowCase{"/i/p.png", false, With(&TMetadataKinds::Image), "PNG", ctImage, {N, N, R, N, N, N, N, N}},
+        RowCase{"/o/r.docx", false, With(&TMetadataKinds::Cat57), "DOCX", ctDocument, {N, N, N, R, N, N, N, N}},
+        RowCase{"/o/r.zip", false, kDefaults, "ZIP", ctArchive, {N, N, N, P, N, N, N, N}},
+        RowCase{"/d/README", false, kDefaults, "", ctUnknown, {N, N, N, N, N, N, N, N}},
+        RowCase{"/d/caf\xC3\xA9.\xC3\xA9t", false, kDefaults, "\xC3\x89T", ctUnknown, {N, N, N, N, N, N, N, N}},
+        RowCase{"/d/pics.png", true, With(&TMetadataKinds::Image), "<DIR>", ctFolder, {N, N, N, N, N, N, N, P}}));
 
 TEST(RowFill, TakesNameSizeAndTimesFromTheEntry) {
   TFileEntry entry;
@@ -103,8 +103,9 @@ TEST(RowFill, TakesNameSizeAndTimesFromTheEntry) {
   EXPECT_EQ(item.Written, 45000.5);
   EXPECT_EQ(item.ExtraTexts().size(), 2u);
   EXPECT_EQ(item.ExtraValues(), (std::vector<int64_t>{0}));
-  EXPECT_EQ(item.TextStatsSlot, 1);
-  EXPECT_EQ(results.TextStats.size(), 2u);
+  // Rows wait for the text statistics without a record: their worker makes it.
+  EXPECT_EQ(item.TextStatsSlot, kNoRecord);
+  EXPECT_TRUE(results.TextStats.empty());
 }
 
 }  // namespace
