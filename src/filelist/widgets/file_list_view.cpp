@@ -9,6 +9,7 @@
 
 #include "controls/support/qt_text.h"
 #include "filelist/widgets/folder_scan_run.h"
+#include "text/encoding/text_file.h"
 #include "text/strings/file_paths.h"
 #include "text/text_message.h"
 
@@ -103,12 +104,20 @@ void TFileListView::AddFile(const std::string& path, bool start_metadata) {
       if (Settings().AcceptFolders) model_->AddRowIfPassing(full_path, entry, true, false);
       if (Settings().ScanFolders) ScanFolder(full_path, Settings().ScanRecursive, false);
     } else if (entry.Kind == TFileEntryKind::File && Settings().AcceptFiles) {
-      // A list file is a row like any other; importing one is for a path given here
-      // only, never for one a scan found.
-      model_->AddRowIfPassing(full_path, entry, false, false);
+      AddFileRow(full_path, entry);
     }
   }
   if (start_metadata) StartMetadata();
+}
+
+void TFileListView::AddFileRow(const std::string& full_path, const TFileEntry& entry) {
+  // Importing is for a path given here only, never for one a scan found.
+  if (Settings().ImportListFiles && MatchesFileExt(full_path, Settings().ListFileExt)) {
+    // Named again inside its own ring, the list gets its one row where it was added first.
+    if (list_imports_.RowFollows(full_path)) return;
+    ImportListPaths(full_path, full_path);
+  }
+  model_->AddRowIfPassing(full_path, entry, false, false);
 }
 
 void TFileListView::AddFiles(const TStringArray& paths, bool start_metadata) {
@@ -133,6 +142,42 @@ void TFileListView::AddFileStrings(const QStringList& list, bool start_metadata)
 }
 
 void TFileListView::AddFolder(const std::string& path) { ScanFolder(path, Settings().ScanRecursive, true); }
+
+bool TFileListView::ImportList(const std::string& file_name, bool start_metadata) {
+  if (!ImportListPaths(FullPathOf(file_name), {})) return false;
+  if (start_metadata) StartMetadata();
+  return true;
+}
+
+bool TFileListView::ImportListPaths(const std::string& list_file, const std::string& row_path) {
+  const TListImportScope import(list_imports_, list_file, row_path);
+  TStringArray paths;
+  if (!import.Entered() || !ReadListFile(list_file, paths)) return false;
+  const TFileListUpdate update(*this);
+  for (const std::string& path : paths) AddFile(path, false);
+  return true;
+}
+
+bool TFileListView::ImportLists(const TStringArray& files, bool start_metadata) {
+  {
+    const TFileListUpdate update(*this);
+    for (const std::string& file_name : files) ImportList(file_name, false);
+  }
+  if (start_metadata) StartMetadata();
+  return true;
+}
+
+bool TFileListView::ExportList(const std::string& file_name, int32_t& left_out) const {
+  TListFileText text;
+  for (const TFileItem& row : List().Items()) text.Add(row.FullPath());
+  left_out = text.LeftOut();
+  return WriteTextFile(text.Text(), file_name, cpUtf8, false, false);
+}
+
+bool TFileListView::ExportList(const std::string& file_name) const {
+  int32_t left_out = 0;
+  return ExportList(file_name, left_out);
+}
 
 void TFileListView::ScanFolder(const std::string& path, bool recursive, bool start_metadata) {
   if (Scanning() || (!Settings().AcceptFiles && !Settings().AcceptFolders)) return;

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "filelist/rows/file_list.h"
+#include "filelist/scan/list_file.h"
 #include "filelist/widgets/file_list_model.h"
 
 class TFolderScanRun;
@@ -61,7 +62,8 @@ class TFileListView : public QTreeView {
   // Adding. Paths are made absolute against the working folder first; only regular files
   // (links to them too) and folders give rows. While a scan runs, every adding command
   // does nothing.
-  // One path: a file row, or a folder's row and scan as the settings say.
+  // One path: a file row, or a folder's row and scan as the settings say. A list file's
+  // paths come before its own row when the settings import list files.
   void AddFile(const std::string& path, bool start_metadata);
   // Each path in one update; the metadata start once, when asked, for a non-empty batch.
   void AddFiles(const TStringArray& paths, bool start_metadata);
@@ -70,6 +72,16 @@ class TFileListView : public QTreeView {
   // The names a file dialog chose.
   void AddFileStrings(const QStringList& list, bool start_metadata);
   void AddFolder(const std::string& path);
+  // Adds the existing files a list file names, each as AddFile does (a list named there is
+  // imported in turn, once per ring). False, adding nothing, for a list under way already,
+  // nested too deep, missing or not readable as a list.
+  bool ImportList(const std::string& file_name, bool start_metadata);
+  // Each list in order, the metadata start once at the end when asked. Always true.
+  bool ImportLists(const TStringArray& files, bool start_metadata);
+  // Writes every row's path, hidden rows too; false when the file cannot be written.
+  // `left_out` counts the paths a list cannot hold (with CR or LF), for the user to hear of.
+  bool ExportList(const std::string& file_name, int32_t& left_out) const;
+  bool ExportList(const std::string& file_name) const;
   // Walks the folder and adds what the walk reports, showing its progress when asked. An
   // error of the walk (an expression over the engine's limits) ends it: the message is
   // shown and the rows found so far stay.
@@ -104,10 +116,15 @@ class TFileListView : public QTreeView {
  private:
   void RebuildColumns();
   void RunScan(const std::string& folder, bool recursive);
+  // A file path given to AddFile: a list file's paths first, then its row.
+  void AddFileRow(const std::string& full_path, const TFileEntry& entry);
+  // `row_path`: where the list gets its row after it was read, empty for none.
+  bool ImportListPaths(const std::string& list_file, const std::string& row_path);
 
   TFileListModel* model_;
   QAbstractItemDelegate* path_delegate_;
   TFolderScanRun* scan_ = nullptr;  // while a scan runs
+  TListImportGuard list_imports_;   // the list files being read
   TStringArray removed_paths_;      // while OnItemsRemoved runs
 };
 
