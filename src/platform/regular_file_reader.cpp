@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 
 #include "platform/string_fill.h"
 
@@ -63,4 +64,9 @@ bool TRegularFileReader::ReadInto(std::string& out, size_t count) {
     return filled;
   });
   return state_ == TRegularFileState::Open;
+}
+
+bool TRegularFileReader::SeekTo(uint64_t offset) {
+  if (state_ != TRegularFileState::Open || offset > static_cast<uint64_t>(INT64_MAX)) return false;
+  return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0;
 }

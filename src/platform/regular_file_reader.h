@@ -26,6 +26,9 @@ class TRegularFileReader {
   // Appends up to `count` bytes; fewer only at the end of the file. False on a read error,
   // after which the state is Unreadable.
   bool ReadInto(std::string& out, size_t count);
+  // Moves the next read to `offset` from the start (past the end, reads give nothing).
+  // False when the file is not open or the offset cannot be taken.
+  bool SeekTo(uint64_t offset);
 
  private:
   int fd_ = -1;

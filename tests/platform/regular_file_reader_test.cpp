@@ -44,4 +44,22 @@ TEST(RegularFileReader, ReadsInPiecesAndReportsReadErrors) {
   EXPECT_EQ(failing.State(), TRegularFileState::Unreadable);
 }
 
+TEST(RegularFileReader, SeeksWithinAndPastTheEnd) {
+  TempFolder folder;
+  WriteBytes(folder / "file", "abcdefg");
+  TRegularFileReader file(folder / "file");
+  std::string bytes;
+  ASSERT_TRUE(file.ReadInto(bytes, 2));
+  ASSERT_TRUE(file.SeekTo(5));
+  ASSERT_TRUE(file.ReadInto(bytes, 4));
+  ASSERT_TRUE(file.SeekTo(1));
+  ASSERT_TRUE(file.ReadInto(bytes, 1));
+  EXPECT_EQ(bytes, "abfgb");
+  ASSERT_TRUE(file.SeekTo(100));
+  ASSERT_TRUE(file.ReadInto(bytes, 4));
+  EXPECT_EQ(bytes, "abfgb");
+  EXPECT_FALSE(file.SeekTo(UINT64_MAX));
+  EXPECT_FALSE(TRegularFileReader(folder / "missing").SeekTo(0));
+}
+
 }  // namespace
