@@ -179,6 +179,8 @@ void TFileListView::LoadSettings(const TIniStore& store, std::string_view sectio
 }
 
 void TFileListView::ResetSettings() {
+  // A width the user dragged counts as changed, so that it goes back too.
+  SyncColumnWidths();
   const TColumnSettingsChange change = model_->ResetSettings();
   if (change.Set || change.Widths) RebuildColumns();
 }
