@@ -117,6 +117,21 @@ int32_t SizeOf(const TList& list) {
   return static_cast<int32_t>(list.size());
 }
 
+// The set's entries in table order, then stably ordered by the chosen position.
+TColumnSetEntries SortedColumnSet(const std::vector<TFileColumn>& columns, bool defaults) {
+  std::vector<int32_t> in_set;
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].InColumnSet) in_set.push_back(static_cast<int32_t>(i));
+  const auto position = [&](int32_t index) {
+    return defaults ? columns[index].DefaultPosition : columns[index].Position;
+  };
+  std::stable_sort(in_set.begin(), in_set.end(), [&](int32_t a, int32_t b) { return position(a) < position(b); });
+  TColumnSetEntries entries;
+  for (int32_t index : in_set)
+    entries.push_back({index, defaults ? columns[index].DefaultVisible : columns[index].Visible});
+  return entries;
+}
+
 }  // namespace
 
 TFileColumns::TFileColumns() {
@@ -240,25 +255,6 @@ void TFileColumns::MarkVisibleColumns() {
   for (TFileColumn& column : Columns) column.Visible = false;
   for (int32_t index : VisibleColumns) Columns[index].Visible = true;
 }
-
-namespace {
-
-// The set's entries in table order, then stably ordered by the chosen position.
-TColumnSetEntries SortedColumnSet(const std::vector<TFileColumn>& columns, bool defaults) {
-  std::vector<int32_t> in_set;
-  for (size_t i = 0; i < columns.size(); ++i)
-    if (columns[i].InColumnSet) in_set.push_back(static_cast<int32_t>(i));
-  const auto position = [&](int32_t index) {
-    return defaults ? columns[index].DefaultPosition : columns[index].Position;
-  };
-  std::stable_sort(in_set.begin(), in_set.end(), [&](int32_t a, int32_t b) { return position(a) < position(b); });
-  TColumnSetEntries entries;
-  for (int32_t index : in_set)
-    entries.push_back({index, defaults ? columns[index].DefaultVisible : columns[index].Visible});
-  return entries;
-}
-
-}  // namespace
 
 TColumnSetEntries TFileColumns::GetCurrentColumnSet() const { return SortedColumnSet(Columns, false); }
 
