@@ -81,7 +81,7 @@ void TOptionsController::LoadControlLayout(const TIniStore& store) {
 }
 
 void TOptionsController::SaveControls(TIniStore& store) const {
-  for (const auto& control : PersistedControls) control->Save(store);
+  for (const auto& control : PersistedControls) control->Save(store, RememberLayout);
 }
 
 void TOptionsController::LoadControls(const TIniStore& store) {

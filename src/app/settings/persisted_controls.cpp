@@ -34,7 +34,7 @@ class TPersistedOptionsPanel : public TGuardedControl<TOptionsPanel> {
   void BuildRows() override {
     if (Control()) Control()->CreateRowControls();
   }
-  void Save(TIniStore& store) const override {
+  void Save(TIniStore& store, bool) const override {
     if (Control()) Control()->SaveToIni(store);
   }
   void Load(const TIniStore& store) override {
@@ -57,8 +57,14 @@ class TPersistedSectionControl : public TGuardedControl<TControl> {
       control->ApplyLanguage();
     }
   }
-  void Save(TIniStore& store) const override {
-    if (this->Control()) this->Control()->SaveSettings(store, section_);
+  void Save(TIniStore& store, bool remember_layout) const override {
+    TControl* control = this->Control();
+    if (control == nullptr) return;
+    if constexpr (requires { control->SaveSettings(store, remember_layout, section_); }) {
+      control->SaveSettings(store, remember_layout, section_);
+    } else {
+      control->SaveSettings(store, section_);
+    }
   }
   void Load(const TIniStore& store) override {
     if (this->Control()) this->Control()->LoadSettings(store, section_);

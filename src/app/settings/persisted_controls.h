@@ -26,7 +26,9 @@ class TPersistedControl {
   virtual void ApplyLanguage(int32_t /*language_id*/) {}
   // The control's rows are made (an options panel's).
   virtual void BuildRows() {}
-  virtual void Save(TIniStore& /*store*/) const {}
+  // With the layout remembered, a control keeps its layout with its settings too (the
+  // file list its column widths).
+  virtual void Save(TIniStore& /*store*/, bool /*remember_layout*/) const {}
   virtual void Load(const TIniStore& /*store*/) {}
   // What is kept with the window's placement (a split panel's position).
   virtual void SaveLayout(TIniStore& /*store*/) const {}

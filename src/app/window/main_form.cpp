@@ -188,6 +188,8 @@ void TMainForm::BuildMenu() {
 }
 
 void TMainForm::BuildFileListColumns() {
+  // The user picks the shown columns and their order, and the settings keep the choice.
+  FileList->Settings().CustomColumns = true;
   FileList->Clear();
   for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
 }

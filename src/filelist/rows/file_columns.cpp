@@ -1,7 +1,9 @@
 #include "filelist/rows/file_columns.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"
@@ -110,14 +112,31 @@ std::string CaptionText(const TCaptionSource& source) {
   return caption;
 }
 
-int32_t SizeOf(const TIntegerArray& list) { return static_cast<int32_t>(list.size()); }
+template <typename TList>
+int32_t SizeOf(const TList& list) {
+  return static_cast<int32_t>(list.size());
+}
+
+// The set's entries in table order, then stably ordered by the chosen position.
+TColumnSetEntries SortedColumnSet(const std::vector<TFileColumn>& columns, bool defaults) {
+  std::vector<int32_t> in_set;
+  for (size_t i = 0; i < columns.size(); ++i)
+    if (columns[i].InColumnSet) in_set.push_back(static_cast<int32_t>(i));
+  const auto position = [&](int32_t index) {
+    return defaults ? columns[index].DefaultPosition : columns[index].Position;
+  };
+  std::stable_sort(in_set.begin(), in_set.end(), [&](int32_t a, int32_t b) { return position(a) < position(b); });
+  TColumnSetEntries entries;
+  for (int32_t index : in_set)
+    entries.push_back({index, defaults ? columns[index].DefaultVisible : columns[index].Visible});
+  return entries;
+}
 
 }  // namespace
 
 TFileColumns::TFileColumns() {
   for (const TColumnDefinition& definition : kBuiltInColumns) {
     TFileColumn& column = Columns[FindColumn(definition.id, 0, true)];
-    column.Id = definition.id;
     column.Caption = CaptionText(definition.caption);
     column.DefaultWidth = column.Width = definition.width;
     column.Alignment = definition.alignment;
@@ -125,32 +144,81 @@ TFileColumns::TFileColumns() {
   SetVisibleColumns(TIntegerArray(kDefaultVisibleIds.begin(), kDefaultVisibleIds.end()));
 }
 
-int32_t TFileColumns::FindColumn(TFileColumnId id, int32_t sub_key, bool create_if_missing) {
+int32_t TFileColumns::FindColumn(TFileColumnId id, int32_t sub_key) const {
   for (size_t i = 0; i < Columns.size(); ++i)
     if (Columns[i].Id == id && Columns[i].SubKey == sub_key) return static_cast<int32_t>(i);
-  if (!create_if_missing) return -1;
+  return -1;
+}
+
+int32_t TFileColumns::FindColumn(TFileColumnId id, int32_t sub_key, bool create_if_missing) {
+  const int32_t found = std::as_const(*this).FindColumn(id, sub_key);
+  if (found >= 0 || !create_if_missing) return found;
   TFileColumn& column = Columns.emplace_back();
   column.Id = id;
   column.SubKey = sub_key;
   return static_cast<int32_t>(Columns.size() - 1);
 }
 
-int32_t TFileColumns::AddColumn(TFileColumnId id, bool visible, int32_t width) {
-  if (id == 0) return -1;
-  const int32_t index = FindColumn(id, 0, true);
+int32_t TFileColumns::DefineColumn(TFileColumnId id, int32_t sub_key, const TFileColumnDefinition& definition) {
+  const int32_t index = FindColumn(id, sub_key, true);
+  SetColumnDefinition(index, definition);
+  return index;
+}
+
+bool TFileColumns::SetColumnDefinition(int32_t index, const TFileColumnDefinition& definition) {
+  if (index < 0 || index >= SizeOf(Columns)) return false;
   TFileColumn& column = Columns[index];
-  column.DefaultWidth = column.Width = width;
-  column.DefaultVisible = column.Visible = visible;
-  column.InColumnSet = true;
-  column.ValueTexts.clear();
+  column.Alignment = definition.Alignment;
+  column.Caption = definition.Caption;
+  column.DefaultWidth = column.Width = definition.Width;
+  column.DefaultVisible = column.Visible = definition.Visible;
+  column.Tag = definition.Tag;
+  column.InColumnSet = definition.InColumnSet;
+  column.ClickTag = definition.ClickTag;
+  column.NumberFormat = definition.NumberFormat;
+  column.ValueTexts = definition.ValueTexts;
+  return true;
+}
+
+int32_t TFileColumns::GetColumnDefinition(TFileColumnId id, int32_t sub_key, TFileColumnDefinition& definition) const {
+  definition = TFileColumnDefinition();
+  const int32_t index = FindColumn(id, sub_key);
+  if (index < 0) return -1;
+  const TFileColumn& column = Columns[index];
+  definition.Caption = column.Caption;
+  definition.Width = column.DefaultWidth;
+  definition.Tag = column.Tag;
+  definition.Alignment = column.Alignment;
+  definition.ClickTag = column.ClickTag;
+  definition.NumberFormat = column.NumberFormat;
+  return index;
+}
+
+int32_t TFileColumns::AddColumnEntry(TFileColumnId id, int32_t sub_key, const TFileColumnDefinition& definition) {
+  if (id == 0) return -1;
+  const int32_t index = DefineColumn(id, sub_key, definition);
+  TFileColumn& column = Columns[index];
   int32_t shown_at = -1;
-  if (visible) {
+  if (definition.Visible) {
     shown_at = SizeOf(VisibleColumns);
     VisibleColumns.push_back(index);
+    column.DefaultPosition = column.Position = shown_at;
   }
-  column.DefaultPosition = column.Position = SizeOf(ColumnSet);
-  ColumnSet.push_back(index);
+  if (definition.InColumnSet) {
+    column.DefaultPosition = column.Position = SizeOf(ColumnSet);
+    ColumnSet.push_back(index);
+  }
   return shown_at;
+}
+
+int32_t TFileColumns::AddColumn(TFileColumnId id, bool visible, int32_t width) {
+  if (id == 0) return -1;
+  TFileColumnDefinition definition;
+  GetColumnDefinition(id, 0, definition);
+  definition.Width = width;
+  definition.InColumnSet = true;
+  definition.Visible = visible;
+  return AddColumnEntry(id, 0, definition);
 }
 
 bool TFileColumns::SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption) {
@@ -171,6 +239,49 @@ void TFileColumns::ApplyLanguage() {
     SetColumnCaption(definition.id, 0, CaptionText(definition.caption));
 }
 
+void TFileColumns::SetVisibleColumns(const TIntegerArray& ids) {
+  VisibleColumns.clear();
+  for (TFileColumnId id : ids) VisibleColumns.push_back(FindColumn(id, 0, true));
+}
+
+bool TFileColumns::GetVisibleColumn(int32_t position, TFileColumnId& id, int32_t& sub_key) const {
+  const TFileColumn* column = VisibleColumn(position);
+  id = column ? column->Id : 0;
+  sub_key = column ? column->SubKey : 0;
+  return column != nullptr;
+}
+
+void TFileColumns::MarkVisibleColumns() {
+  for (TFileColumn& column : Columns) column.Visible = false;
+  for (int32_t index : VisibleColumns) Columns[index].Visible = true;
+}
+
+TColumnSetEntries TFileColumns::GetCurrentColumnSet() const { return SortedColumnSet(Columns, false); }
+
+TColumnSetEntries TFileColumns::GetDefaultColumnSet() const { return SortedColumnSet(Columns, true); }
+
+void TFileColumns::ApplyColumnSet(const TColumnSetEntries& entries) {
+  ColumnSet.clear();
+  VisibleColumns.clear();
+  for (const TColumnSetEntry& entry : entries) {
+    if (entry.Index < 0 || entry.Index >= SizeOf(Columns)) continue;
+    TFileColumn& column = Columns[entry.Index];
+    column.Visible = entry.Visible;
+    column.Position = SizeOf(ColumnSet);
+    ColumnSet.push_back(entry.Index);
+    if (entry.Visible) VisibleColumns.push_back(entry.Index);
+  }
+}
+
+bool TFileColumns::ResetWidths() {
+  bool changed = false;
+  for (TFileColumn& column : Columns) {
+    changed = changed || column.Width != column.DefaultWidth;
+    column.Width = column.DefaultWidth;
+  }
+  return changed;
+}
+
 bool TFileColumns::IsColumnVisible(TFileColumnId id) const {
   for (int32_t index : VisibleColumns)
     if (Columns[index].Id == id) return true;
@@ -182,7 +293,12 @@ const TFileColumn* TFileColumns::VisibleColumn(int32_t position) const {
   return &Columns[VisibleColumns[position]];
 }
 
-void TFileColumns::SetVisibleColumns(const TIntegerArray& ids) {
-  VisibleColumns.clear();
-  for (TFileColumnId id : ids) VisibleColumns.push_back(FindColumn(id, 0, true));
+TIntegerArray TFileColumns::ShownWidths() const {
+  TIntegerArray widths;
+  for (int32_t index : VisibleColumns) widths.push_back(Columns[index].Width);
+  return widths;
+}
+
+void TFileColumns::SetShownWidth(int32_t position, int32_t width) {
+  if (position >= 0 && position < SizeOf(VisibleColumns)) Columns[VisibleColumns[position]].Width = width;
 }

@@ -96,6 +96,27 @@ struct TFileColumn {
   bool InColumnSet = false;
 };
 
+// One entry of the column set as the chooser and the settings exchange it.
+struct TColumnSetEntry {
+  int32_t Index = 0;  // into TFileColumns::Columns
+  bool Visible = false;
+  bool operator==(const TColumnSetEntry&) const = default;
+};
+using TColumnSetEntries = std::vector<TColumnSetEntry>;
+
+// What defines an entry apart from its (id, sub key) pair.
+struct TFileColumnDefinition {
+  std::string Caption;
+  int32_t Width = 100;
+  int32_t Tag = 0;
+  TAlignment Alignment = taLeftJustify;
+  int32_t ClickTag = 0;
+  int32_t NumberFormat = 0;
+  TStringArray ValueTexts;
+  bool InColumnSet = false;
+  bool Visible = false;
+};
+
 class TFileColumns {
  public:
   // Defines the 69 built-in kinds (captions from the texts loaded now) and shows name,
@@ -108,9 +129,19 @@ class TFileColumns {
 
   // The index of the entry (id, sub key); a new empty entry when missing and asked for, else -1.
   int32_t FindColumn(TFileColumnId id, int32_t sub_key, bool create_if_missing);
-  // Appends the kind to the column set (and to the shown columns when visible) with the
-  // definition's caption and alignment; returns its position among the shown columns, or
-  // -1 when it is not shown or the id is 0.
+  int32_t FindColumn(TFileColumnId id, int32_t sub_key) const;
+  // The entry (id, sub key), created when missing, with the definition; its index.
+  int32_t DefineColumn(TFileColumnId id, int32_t sub_key, const TFileColumnDefinition& definition);
+  // The width becomes the default and the current one; positions stay. False for no entry.
+  bool SetColumnDefinition(int32_t index, const TFileColumnDefinition& definition);
+  // The entry's index and definition (its default width); -1 and an empty definition of
+  // width 100 when there is none.
+  int32_t GetColumnDefinition(TFileColumnId id, int32_t sub_key, TFileColumnDefinition& definition) const;
+  // Defines the entry and appends it to the shown columns when visible and to the column
+  // set when it is in the set, its positions following; returns its position among the
+  // shown columns, or -1 when it is not shown or the id is 0.
+  int32_t AddColumnEntry(TFileColumnId id, int32_t sub_key, const TFileColumnDefinition& definition);
+  // AddColumnEntry for sub key 0 with the kind's own definition, in the set, at this width.
   int32_t AddColumn(TFileColumnId id, bool visible, int32_t width);
   // False when no such entry exists.
   bool SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption);
@@ -119,10 +150,27 @@ class TFileColumns {
   // Re-captions every built-in kind from the interface texts; does nothing while none are loaded.
   void ApplyLanguage();
 
+  // The entries (id, 0), created when missing, shown in this order; the set is not touched.
+  void SetVisibleColumns(const TIntegerArray& ids);
+  // False, with id and sub key 0, outside the shown columns.
+  bool GetVisibleColumn(int32_t position, TFileColumnId& id, int32_t& sub_key) const;
+  // Every entry's Visible says whether it is shown now.
+  void MarkVisibleColumns();
+  // The entries of the set ordered by their current (or default) positions, with their
+  // current (or default) visibility.
+  TColumnSetEntries GetCurrentColumnSet() const;
+  TColumnSetEntries GetDefaultColumnSet() const;
+  // The set becomes the entries in their order, the shown columns its visible ones.
+  // Indices outside the table are skipped.
+  void ApplyColumnSet(const TColumnSetEntries& entries);
+  // Every width back to its default; true when one changed.
+  bool ResetWidths();
+
   bool IsColumnVisible(TFileColumnId id) const;
   // The entry shown at a position, or nullptr.
   const TFileColumn* VisibleColumn(int32_t position) const;
-
- private:
-  void SetVisibleColumns(const TIntegerArray& ids);
+  // The stored widths of the shown columns, left to right.
+  TIntegerArray ShownWidths() const;
+  // The entry shown at `position` takes the width; nothing outside the shown columns.
+  void SetShownWidth(int32_t position, int32_t width);
 };

@@ -1,5 +1,7 @@
 #include "filelist/rows/file_list.h"
 
+#include <algorithm>
+
 #include "platform/case_mapping.h"
 #include "text/encoding/code_page_names.h"
 #include "text/encoding/text_file_stats.h"
@@ -45,6 +47,16 @@ int32_t TFileList::AppendRow(const std::string& path, const TFileEntry& entry, b
     FillExtra(index, path, items_[static_cast<size_t>(index)]);
   NoteRowPath(path);
   return index;
+}
+
+void TFileList::SetExtraTextCount(int32_t count) { SetExtraCount(Settings.RowFill.ExtraTextCount, count); }
+
+void TFileList::SetExtraValueCount(int32_t count) { SetExtraCount(Settings.RowFill.ExtraValueCount, count); }
+
+void TFileList::SetExtraCount(int32_t& field, int32_t count) {
+  if (count != 0 && count <= field) return;
+  field = std::max(count, 0);
+  for (TFileItem& item : items_) item.SizeExtras(Settings.RowFill.ExtraTextCount, Settings.RowFill.ExtraValueCount);
 }
 
 bool TFileList::IsDuplicate(const std::string& path) const {

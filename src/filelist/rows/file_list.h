@@ -64,6 +64,11 @@ class TFileList {
   TIntegerArray TakeNewIndices();
   const TIntegerArray& NewIndices() const { return new_indices_; }
 
+  // The rows' extra arrays follow a new count: 0 empties them, a larger count grows them
+  // (new texts empty, values 0), a smaller one changes nothing.
+  void SetExtraTextCount(int32_t count);
+  void SetExtraValueCount(int32_t count);
+
   bool SetItemStatus(int32_t index, TJobStatus status);
   // Measures the row's file again into its text-statistics record (made now when the kind
   // is on and the row has none yet); false without one, or when the file is gone or cannot
@@ -86,6 +91,7 @@ class TFileList {
   void GrowDuplicateFilter();
   // After rows went: the exact set is built again when it is next asked.
   void ForgetRowPaths();
+  void SetExtraCount(int32_t& field, int32_t count);
 
   // A deque: a million rows grow without moving the ones there, and with no room to spare.
   std::deque<TFileItem> items_;

@@ -55,3 +55,12 @@ void LoadFileListSettings(TFileListSettings& settings, const TIniStore& store, s
     ShowTextMessage(error.what());
   }
 }
+
+void ResetFileListSettings(TFileListSettings& settings) {
+  settings.ScanRecursive = true;
+  settings.IncludeHidden = false;
+  settings.FilterAddedFiles = false;
+  settings.SkipBinary = settings.SkipBinaryDefault;
+  settings.NameFilter.Clear();
+  settings.RegexFilter.Refresh();
+}

@@ -33,6 +33,8 @@ struct TFileListSettings {
   bool ScanRecursive = true;
   // Only when the skip-binary option is offered is it kept with the settings.
   bool OfferSkipBinary = false;
+  // The user chooses the shown columns and their order; the set is kept with the settings.
+  bool CustomColumns = false;
   bool KeepRemovedPaths = false;
   bool SuspendMetadata = false;
   TNameFilter NameFilter;
@@ -44,3 +46,5 @@ struct TFileListSettings {
 // compile is shown as a message and kept as plain text.
 void SaveFileListSettings(const TFileListSettings& settings, TIniStore& store, std::string_view section);
 void LoadFileListSettings(TFileListSettings& settings, const TIniStore& store, std::string_view section);
+// The scan options and filters of a new list; the last folder stays.
+void ResetFileListSettings(TFileListSettings& settings);

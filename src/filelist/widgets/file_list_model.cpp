@@ -1,5 +1,7 @@
 #include "filelist/widgets/file_list_model.h"
 
+#include <algorithm>
+
 #include "controls/support/qt_text.h"
 #include "text/settings/ini_store.h"
 
@@ -17,6 +19,7 @@ TFileListModel::TFileListModel(QObject* parent)
   workers_->ShownColumnIds = [this] { return ShownColumnIds(); };
   connect(workers_, &TMetadataWorkers::resultsArrived, this, [this] { RefreshAll(); });
   connect(workers_, &TMetadataWorkers::metadataDone, this, &TFileListModel::metadataDone);
+  connect(this, &TFileListModel::columnSetChanged, this, [this] { UpdateMetadataKinds(); });
 }
 
 void TFileListModel::SetAnalyserFactory(std::shared_ptr<const TMetadataAnalyserFactory> factory) {
@@ -114,8 +117,25 @@ void TFileListModel::SetFillExtra(std::function<void(int32_t, const std::string&
   list_.FillExtra = std::move(fill);
 }
 
-void TFileListModel::LoadSettings(const TIniStore& store, std::string_view section) {
+void TFileListModel::SaveSettings(TIniStore& store, std::string_view section, bool save_widths) const {
+  SaveFileListSettings(list_.Settings, store, section);
+  SaveColumnSettings(columns_, store, section, list_.Settings.CustomColumns, save_widths);
+}
+
+TColumnSettingsChange TFileListModel::LoadSettings(const TIniStore& store, std::string_view section) {
   LoadFileListSettings(list_.Settings, store, section);
+  TColumnSettingsChange change;
+  ChangeColumns([&](TFileColumns& columns) {
+    change = LoadColumnSettings(columns, store, section, list_.Settings.CustomColumns);
+  });
+  return change;
+}
+
+TColumnSettingsChange TFileListModel::ResetSettings() {
+  ResetFileListSettings(list_.Settings);
+  TColumnSettingsChange change;
+  ChangeColumns([&](TFileColumns& columns) { change = ResetColumnSettings(columns, list_.Settings.CustomColumns); });
+  return change;
 }
 
 void TFileListModel::RowChanged(int32_t index) {
@@ -153,20 +173,73 @@ void TFileListModel::Clear() {
   workers_->StopAll();
   beginResetModel();
   list_.Clear();
+  const bool had_columns = !columns_.VisibleColumns.empty();
   columns_.ClearColumnSet();
   shown_rows_ = 0;
   endResetModel();
   emit countChanged();
+  if (had_columns) emit columnSetChanged();
 }
 
 int32_t TFileListModel::AddColumn(TFileColumnId id, bool visible, int32_t width) {
-  // A shown column is always appended at the right.
-  if (!visible || id == 0) return columns_.AddColumn(id, visible, width);
-  beginInsertColumns(QModelIndex(), columnCount(), columnCount());
-  const int32_t position = columns_.AddColumn(id, visible, width);
-  endInsertColumns();
-  UpdateMetadataKinds();
+  return InsertShownColumn(visible && id != 0, [&] { return columns_.AddColumn(id, visible, width); });
+}
+
+int32_t TFileListModel::AddColumnEntry(TFileColumnId id, int32_t sub_key, const TFileColumnDefinition& definition) {
+  const int32_t position = InsertShownColumn(definition.Visible && id != 0,
+                                             [&] { return columns_.AddColumnEntry(id, sub_key, definition); });
+  // A negative sub key names no array element: it must not empty the arrays.
+  if (id == fcExtraText) SetExtraTextCount(std::max(sub_key, 0) + 1);
+  if (id == fcExtraValue) SetExtraValueCount(std::max(sub_key, 0) + 1);
   return position;
+}
+
+// A shown column is always appended at the right.
+int32_t TFileListModel::InsertShownColumn(bool visible, const std::function<int32_t()>& add) {
+  if (!visible) return add();
+  beginInsertColumns(QModelIndex(), columnCount(), columnCount());
+  const int32_t position = add();
+  endInsertColumns();
+  emit columnSetChanged();
+  return position;
+}
+
+void TFileListModel::SetVisibleColumns(const TIntegerArray& ids) {
+  ChangeColumns([&](TFileColumns& columns) { columns.SetVisibleColumns(ids); });
+}
+
+void TFileListModel::ApplyColumnSet(const TColumnSetEntries& entries) {
+  ChangeColumns([&](TFileColumns& columns) { columns.ApplyColumnSet(entries); });
+}
+
+TColumnSetEntries TFileListModel::CurrentColumnSet() {
+  columns_.MarkVisibleColumns();
+  return columns_.GetCurrentColumnSet();
+}
+
+void TFileListModel::SetExtraTextCount(int32_t count) {
+  list_.SetExtraTextCount(count);
+  RefreshAll();
+}
+
+void TFileListModel::SetExtraValueCount(int32_t count) {
+  list_.SetExtraValueCount(count);
+  RefreshAll();
+}
+
+// The change is made on a copy first: only a change of the shown columns resets the views,
+// which lose their selection and scroll position with it.
+void TFileListModel::ChangeColumns(const std::function<void(TFileColumns&)>& change) {
+  TFileColumns changed = columns_;
+  change(changed);
+  if (changed.VisibleColumns == columns_.VisibleColumns) {
+    columns_ = std::move(changed);
+    return;
+  }
+  beginResetModel();
+  columns_ = std::move(changed);
+  endResetModel();
+  emit columnSetChanged();
 }
 
 void TFileListModel::SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "filelist/metadata/metadata_workers.h"
+#include "filelist/rows/column_settings.h"
 #include "filelist/rows/file_cell_text.h"
 #include "filelist/rows/file_columns.h"
 #include "filelist/rows/file_list.h"
@@ -43,7 +44,11 @@ class TFileListModel : public QAbstractTableModel {
   void ResetSkippedCounts() { list_.ResetSkippedCounts(); }
   TIntegerArray TakeNewIndices() { return list_.TakeNewIndices(); }
   void SetFillExtra(std::function<void(int32_t, const std::string&, TFileItem&)> fill);
-  void LoadSettings(const TIniStore& store, std::string_view section);
+  // The list's section with the column set (when custom) and, when asked, the widths.
+  void SaveSettings(TIniStore& store, std::string_view section, bool save_widths) const;
+  TColumnSettingsChange LoadSettings(const TIniStore& store, std::string_view section);
+  // The scan options, the filters, the default widths and (when custom) the default set.
+  TColumnSettingsChange ResetSettings();
 
   bool SetItemStatus(int32_t index, TJobStatus status);
   // The row's size and text statistics measured again.
@@ -57,6 +62,18 @@ class TFileListModel : public QAbstractTableModel {
   void Clear();
 
   int32_t AddColumn(TFileColumnId id, bool visible, int32_t width);
+  // An entry of any kind and sub key; the rows' extra arrays grow to hold its sub key.
+  int32_t AddColumnEntry(TFileColumnId id, int32_t sub_key, const TFileColumnDefinition& definition);
+  // A change of the shown columns is announced as a reset: they may be reordered at will,
+  // which moves of single columns would announce only piecemeal, and the views then ask
+  // again for every column. A change that leaves them as they are announces nothing.
+  void SetVisibleColumns(const TIntegerArray& ids);
+  void ApplyColumnSet(const TColumnSetEntries& entries);
+  // The set in its order, each entry's visibility what is shown now.
+  TColumnSetEntries CurrentColumnSet();
+  void SetShownWidth(int32_t position, int32_t width) { columns_.SetShownWidth(position, width); }
+  void SetExtraTextCount(int32_t count);
+  void SetExtraValueCount(int32_t count);
   void SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption);
   // Column titles, status texts and category names from the interface texts.
   void ApplyLanguage();
@@ -77,10 +94,15 @@ class TFileListModel : public QAbstractTableModel {
   void countChanged();
   // Every metadata worker has ended.
   void metadataDone();
+  // The shown columns changed (after the views were told): which metadata the cells
+  // need may have changed with them.
+  void columnSetChanged();
 
  private:
   void AnnounceColumns();
   TIntegerArray ShownColumnIds() const;
+  int32_t InsertShownColumn(bool visible, const std::function<int32_t()>& add);
+  void ChangeColumns(const std::function<void(TFileColumns&)>& change);
   void RowChanged(int32_t index);
 
   TFileList list_;

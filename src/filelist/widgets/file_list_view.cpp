@@ -5,9 +5,13 @@
 #include <QScopedValueRollback>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
 #include <exception>
 
+#include "controls/dialogs/dialog_results.h"
 #include "controls/support/qt_text.h"
+#include "filelist/rows/column_widths.h"
+#include "lang/ui_strings.h"
 #include "filelist/widgets/folder_scan_run.h"
 #include "text/encoding/text_file.h"
 #include "text/strings/file_paths.h"
@@ -37,6 +41,16 @@ std::string FullPathOf(const std::string& path) {
   return AbsolutePath(path, path.starts_with(kPathDelimiter) ? std::string() : WorkingFolder());
 }
 
+TColumnChooserTexts ChooserTextsOfLanguage() {
+  return {.Cancel = UIText(154),
+          .Ok = UIText(146),
+          .Caption = UIText(491),
+          .Down = UIText(195),
+          .ListLabel = UIText(490),
+          .Default = UIText(95),
+          .Up = UIText(96)};
+}
+
 }  // namespace
 
 TFileListView::TFileListView(QWidget* parent)
@@ -52,7 +66,9 @@ TFileListView::TFileListView(QWidget* parent)
   // Widths are the columns' own: nothing is measured from the rows' texts.
   header()->setStretchLastSection(false);
   header()->setSectionResizeMode(QHeaderView::Interactive);
-  header()->setMinimumSectionSize(20);
+  header()->setMinimumSectionSize(kMinimumColumnWidth);
+  // The chooser orders the columns; a dragged header would leave the table behind.
+  header()->setSectionsMovable(false);
   model_->SetFillExtra([this](int32_t index, const std::string& path, TFileItem& item) {
     if (OnFillExtra) OnFillExtra(this, index, path, item);
   });
@@ -200,15 +216,26 @@ void TFileListView::StopScan() {
   if (scan_ != nullptr) scan_->Stop();
 }
 
-void TFileListView::SaveSettings(TIniStore& store, std::string_view section) const {
-  SaveFileListSettings(Settings(), store, section);
+void TFileListView::SaveSettings(TIniStore& store, bool save_widths, std::string_view section) {
+  if (save_widths) SyncColumnWidths();
+  model_->SaveSettings(store, section, save_widths);
 }
 
 void TFileListView::LoadSettings(const TIniStore& store, std::string_view section) {
-  model_->LoadSettings(store, section);
+  SyncColumnWidths();
+  const TColumnSettingsChange change = model_->LoadSettings(store, section);
+  if (change.Set || change.Widths) RebuildColumns();
+}
+
+void TFileListView::ResetSettings() {
+  // A width the user dragged counts as changed, so that it goes back too.
+  SyncColumnWidths();
+  const TColumnSettingsChange change = model_->ResetSettings();
+  if (change.Set || change.Widths) RebuildColumns();
 }
 
 int32_t TFileListView::AddColumn(TFileColumnId id, bool visible, int32_t width) {
+  SyncColumnWidths();
   const int32_t position = model_->AddColumn(id, visible, width);
   if (position >= 0) RebuildColumns();
   return position;
@@ -218,7 +245,45 @@ void TFileListView::SetColumnCaption(TFileColumnId id, int32_t sub_key, const st
   model_->SetColumnCaption(id, sub_key, caption);
 }
 
-void TFileListView::ApplyLanguage() { model_->ApplyLanguage(); }
+void TFileListView::ApplyColumnSet(const TColumnSetEntries& entries) {
+  SyncColumnWidths();
+  model_->ApplyColumnSet(entries);
+  RebuildColumns();
+}
+
+void TFileListView::SyncColumnWidths() {
+  if (auto_width_) return;
+  const int count = std::min(model_->columnCount(), header()->count());
+  for (int position = 0; position < count; ++position) model_->SetShownWidth(position, header()->sectionSize(position));
+}
+
+void TFileListView::SetAutoWidth(bool value) {
+  if (value == auto_width_) return;
+  // The widths dragged so far are the ones to come back to.
+  SyncColumnWidths();
+  auto_width_ = value;
+  RebuildColumns();
+}
+
+bool TFileListView::ExecuteColumnDialog() {
+  TColumnChooserForm form(this, model_->Columns());
+  form.SetTexts(chooser_texts_);
+  form.SetEntries(model_->CurrentColumnSet(), model_->Columns().GetDefaultColumnSet());
+  if (form.exec() != dialogs::mrOk) return false;
+  ApplyColumnSet(form.Entries());
+  return true;
+}
+
+void TFileListView::ApplyLanguage() {
+  if (UIStrings.empty()) return;
+  model_->ApplyLanguage();
+  chooser_texts_ = ChooserTextsOfLanguage();
+}
+
+void TFileListView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  if (auto_width_) RebuildColumns();
+}
 
 int32_t TFileListView::SelectedCount() const {
   return static_cast<int32_t>(selectionModel()->selectedRows().size());
@@ -227,10 +292,12 @@ int32_t TFileListView::SelectedCount() const {
 bool TFileListView::IsRowSelected(int32_t row) const { return selectionModel()->isRowSelected(row, QModelIndex()); }
 
 void TFileListView::RebuildColumns() {
+  const TFileColumns& columns = model_->Columns();
+  const TIntegerArray own = columns.ShownWidths();
+  const TIntegerArray widths = auto_width_ ? AutoFitWidths(own, width()) : own;
   for (int position = 0; position < model_->columnCount(); ++position) {
-    const TFileColumn& column = *model_->Columns().VisibleColumn(position);
-    header()->resizeSection(position, column.Width);
-    setItemDelegateForColumn(position, ShowsPath(column.Id) ? path_delegate_ : nullptr);
+    header()->resizeSection(position, widths[static_cast<size_t>(position)]);
+    setItemDelegateForColumn(position, ShowsPath(columns.VisibleColumn(position)->Id) ? path_delegate_ : nullptr);
   }
 }
 

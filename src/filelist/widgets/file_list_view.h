@@ -13,6 +13,7 @@
 
 #include "filelist/rows/file_list.h"
 #include "filelist/scan/list_file.h"
+#include "filelist/widgets/column_chooser_form.h"
 #include "filelist/widgets/file_list_model.h"
 
 class TFolderScanRun;
@@ -93,13 +94,33 @@ class TFileListView : public QTreeView {
   int32_t GetSkippedCount() const { return List().GetSkippedCount(); }
   void ResetSkippedCounts() { model_->ResetSkippedCounts(); }
 
-  void SaveSettings(TIniStore& store, std::string_view section) const;
+  // The widths are written only when asked (the user keeps the window's layout); the
+  // column set only with custom columns.
+  void SaveSettings(TIniStore& store, bool save_widths, std::string_view section);
   void LoadSettings(const TIniStore& store, std::string_view section);
+  // Scan options and filters as in a new list, default widths, and with custom columns
+  // the set the owner built; the last folder stays.
+  void ResetSettings();
 
   int32_t AddColumn(TFileColumnId id, bool visible, int32_t width);
   void SetColumnCaption(TFileColumnId id, int32_t sub_key, const std::string& caption);
   bool IsColumnVisible(TFileColumnId id) const { return model_->Columns().IsColumnVisible(id); }
-  // Column titles, status texts and category names from the interface texts.
+  bool GetVisibleColumn(int32_t position, TFileColumnId& id, int32_t& sub_key) const {
+    return model_->Columns().GetVisibleColumn(position, id, sub_key);
+  }
+  void ApplyColumnSet(const TColumnSetEntries& entries);
+  // The widths the user dragged go into the column table. Not while the columns fill the
+  // view: the header then shows scaled widths, which are not the columns' own.
+  void SyncColumnWidths();
+  // The columns are scaled to fill the view, now and on every resize; off, they take
+  // their own widths again.
+  void SetAutoWidth(bool value);
+  bool AutoWidth() const { return auto_width_; }
+  // The column chooser; true when the user applied it.
+  bool ExecuteColumnDialog();
+  const TColumnChooserTexts& ChooserTexts() const { return chooser_texts_; }
+  // Column titles, status texts, category names and the chooser's texts from the
+  // interface texts; nothing while none are loaded.
   void ApplyLanguage();
 
   // Empty outside the rows.
@@ -113,7 +134,12 @@ class TFileListView : public QTreeView {
   int32_t SelectedCount() const;
   bool IsRowSelected(int32_t row) const;
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  // The header takes the shown columns' widths (scaled when they fill the view) and the
+  // path columns their delegate; captions, count and alignment come from the model.
   void RebuildColumns();
   void RunScan(const std::string& folder, bool recursive);
   // A file path given to AddFile: a list file's paths first, then its row.
@@ -126,6 +152,8 @@ class TFileListView : public QTreeView {
   TFolderScanRun* scan_ = nullptr;  // while a scan runs
   TListImportGuard list_imports_;   // the list files being read
   TStringArray removed_paths_;      // while OnItemsRemoved runs
+  bool auto_width_ = false;
+  TColumnChooserTexts chooser_texts_;
 };
 
 // Holds an update of the list for its lifetime.

@@ -2,6 +2,8 @@
 // storage flags, where files are looked for, the load at start and the save at close.
 #include "app/settings/options_controller.h"
 
+#include <QHeaderView>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -106,6 +108,20 @@ TEST_F(OptionsControllerTest, SplitPanelsGoWithTheLayoutOnly) {
   EXPECT_EQ(other.split->GetSplitPercent(), 0);
   other.controller.LoadControlLayout(store);
   EXPECT_EQ(other.split->GetSplitPercent(), 30);
+}
+
+TEST_F(OptionsControllerTest, TheFileListsColumnWidthsAreKeptWithTheLayoutOnly) {
+  for (const bool remember_layout : {false, true}) {
+    TControlSet set;
+    set.list->header()->resizeSection(0, 77);
+    set.controller.SetRememberLayout(remember_layout);
+    const std::string file = config / "widths.tcsettings";
+    ASSERT_TRUE(set.controller.SaveSettings(TSettingsLocation::Path, file));
+
+    TControlSet next;
+    ASSERT_TRUE(next.controller.LoadSettings(file));
+    EXPECT_EQ(next.list->header()->sectionSize(0), remember_layout ? 77 : 150) << remember_layout;
+  }
 }
 
 TEST_F(OptionsControllerTest, StorageFlagsAreReadWithoutTheirEventAndTheOlderSectionKeepsTheLayoutFlag) {

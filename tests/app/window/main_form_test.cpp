@@ -96,6 +96,8 @@ TEST_F(MainFormTest, BuildsTheWindowsTwentyThreeColumnsInOrder) {
   EXPECT_EQ(HeaderOf(fcName), QString::fromStdString(UIStrings[190]));
   EXPECT_EQ(HeaderOf(fcFullPath), QString::fromStdString(UIStrings[786]));
   EXPECT_EQ(HeaderOf(fcTargetName), QString::fromStdString(UIStrings[787]));
+  // The user picks among them, and the settings keep the choice.
+  EXPECT_TRUE(list.Settings().CustomColumns);
 }
 
 TEST_F(MainFormTest, TheCountCaptionFollowsTheRows) {

@@ -40,7 +40,7 @@ TEST_F(FileListSettingsTest, WhatIsSavedComesBackInAFreshList) {
   saved.Settings().OfferSkipBinary = true;
   saved.Settings().SkipBinary = true;
   TIniStore store;
-  saved.SaveSettings(store, kSection);
+  saved.SaveSettings(store, true, kSection);
 
   TFileListView loaded;
   loaded.Settings().OfferSkipBinary = true;
@@ -73,7 +73,7 @@ TEST_F(FileListSettingsTest, AbsentKeysAndAGoneFolderLeaveTheListAsItIs) {
   // Skipping binary files is kept only where it is offered.
   EXPECT_TRUE(list.Settings().SkipBinary);
   TIniStore written;
-  list.SaveSettings(written, kSection);
+  list.SaveSettings(written, true, kSection);
   std::string ignored;
   EXPECT_FALSE(written.TryReadString(kSection, "SkipBinary", ignored));
 }
