@@ -26,6 +26,8 @@ class TRegularFileReader {
   // Appends up to `count` bytes; fewer only at the end of the file. False on a read error,
   // after which the state is Unreadable.
   bool ReadInto(std::string& out, size_t count);
+  // The open descriptor (-1 unless Open), for readers that take one; it stays owned here.
+  int Descriptor() const { return fd_; }
 
  private:
   int fd_ = -1;
