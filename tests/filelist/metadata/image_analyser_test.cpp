@@ -8,8 +8,10 @@
 #include <QImage>
 
 #include <cstdint>
+#include <future>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "filelist/metadata/image_format_numbers.h"
 #include "support/temp_files.h"
@@ -139,6 +141,24 @@ TEST_F(ImageAnalyserTest, ANameThatIsNotUtf8IsOpenedByItsBytes) {
   const std::string path = files_.folder() / "pic\xff\xfe.png";
   WriteBytes(path, Encoded(Picture(3, 5, QImage::Format_RGB32, 0, 0), "PNG"));
   EXPECT_EQ(TQtImageAnalyser().Analyse(path).Width, 3);
+}
+
+TEST_F(ImageAnalyserTest, ThreadsWithAnAnalyserEachGetTheSameRecords) {
+  const std::string png = files_.With(Encoded(Picture(40, 30, QImage::Format_ARGB32, 3937, 3937), "PNG"));
+  const std::string jpeg = files_.With(Encoded(Picture(17, 9, QImage::Format_RGB32, 11811, 11811), "JPEG"));
+  const Facts png_facts = FactsOf(TQtImageAnalyser().Analyse(png));
+  const Facts jpeg_facts = FactsOf(TQtImageAnalyser().Analyse(jpeg));
+  std::vector<std::future<bool>> workers;
+  for (int i = 0; i < 4; ++i) {
+    workers.push_back(std::async(std::launch::async, [&] {
+      TQtImageAnalyser analyser;
+      bool same = true;
+      for (int round = 0; round < 25; ++round)
+        same &= FactsOf(analyser.Analyse(png)) == png_facts && FactsOf(analyser.Analyse(jpeg)) == jpeg_facts;
+      return same;
+    }));
+  }
+  for (std::future<bool>& worker : workers) EXPECT_TRUE(worker.get());
 }
 
 }  // namespace
