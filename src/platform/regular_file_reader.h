@@ -29,6 +29,8 @@ class TRegularFileReader {
   // Moves the next read to `offset` from the start (past the end, reads give nothing).
   // False when the file is not open or the offset cannot be taken.
   bool SeekTo(uint64_t offset);
+  // The open descriptor (-1 unless Open), for readers that take one; it stays owned here.
+  int Descriptor() const { return fd_; }
 
  private:
   int fd_ = -1;

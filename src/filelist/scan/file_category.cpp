@@ -11,7 +11,7 @@ namespace {
 
 // Category 1 is the program's own kind; the others follow common use of the extensions.
 // Documents and archives (5, 7) are the zip-based kinds.
-constexpr std::array<TExtensionEntry, 98> kCategoryTable{{
+constexpr std::array<TExtensionEntry, 101> kCategoryTable{{
     {"TXT", ctText},
     {"BMP", ctImage},    {"GIF", ctImage},    {"JPG", ctImage},   {"JPEG", ctImage},  {"JPE", ctImage},
     {"PNG", ctImage},    {"TIF", ctImage},    {"TIFF", ctImage},  {"ICO", ctImage},   {"CUR", ctImage},
@@ -27,6 +27,7 @@ constexpr std::array<TExtensionEntry, 98> kCategoryTable{{
     {"MPG", ctVideo},    {"MPEG", ctVideo},   {"FLV", ctVideo},   {"WEBM", ctVideo},  {"M4V", ctVideo},
     {"3GP", ctVideo},    {"VOB", ctVideo},    {"OGV", ctVideo},   {"TS", ctVideo},
     {"DOCX", ctDocument}, {"XLSX", ctDocument}, {"PPTX", ctDocument}, {"ODT", ctDocument}, {"EPUB", ctDocument},
+    {"ODS", ctDocument},  {"ODP", ctDocument},  {"PDF", ctDocument},
     {"TTF", ctFont},     {"OTF", ctFont},     {"WOFF", ctFont},
     {"ZIP", ctArchive},  {"JAR", ctArchive},
     {"HTM", ctMarkup},   {"HTML", ctMarkup},  {"XHTML", ctMarkup}, {"XHT", ctMarkup},  {"SHTML", ctMarkup},

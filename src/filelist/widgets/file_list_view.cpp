@@ -12,6 +12,7 @@
 #include "controls/support/qt_text.h"
 #include "filelist/rows/column_widths.h"
 #include "lang/ui_strings.h"
+#include "filelist/metadata/file_analyser_factory.h"
 #include "filelist/widgets/folder_scan_run.h"
 #include "text/encoding/text_file.h"
 #include "text/strings/file_paths.h"
@@ -55,6 +56,7 @@ TColumnChooserTexts ChooserTextsOfLanguage() {
 
 TFileListView::TFileListView(QWidget* parent)
     : QTreeView(parent), model_(new TFileListModel(this)), path_delegate_(new TMiddleElideDelegate(this)) {
+  model_->SetAnalyserFactory(MakeFileAnalyserFactory());
   setModel(model_);
   setRootIsDecorated(false);
   setItemsExpandable(false);

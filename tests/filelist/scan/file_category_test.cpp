@@ -28,10 +28,10 @@ bool AllDistinct(const Entries& table) {
 }  // namespace
 
 TEST(FileCategoryTables, HoldTheCountsPerCategoryAndGroup) {
-  EXPECT_EQ(CategoryTable().size(), 98u);
+  EXPECT_EQ(CategoryTable().size(), 101u);
   EXPECT_TRUE(AllDistinct(CategoryTable()));
   EXPECT_EQ(CountByValue(CategoryTable()),
-            (std::map<int32_t, int>{{1, 1}, {2, 22}, {3, 21}, {4, 14}, {5, 5}, {6, 3},
+            (std::map<int32_t, int>{{1, 1}, {2, 22}, {3, 21}, {4, 14}, {5, 8}, {6, 3},
                                     {7, 2}, {8, 12}, {9, 5}, {10, 6}, {11, 7}}));
   EXPECT_EQ(DialogGroupTable().size(), 38u);
   EXPECT_TRUE(AllDistinct(DialogGroupTable()));
