@@ -177,6 +177,13 @@ int32_t TFileListView::SelectedCount() const {
 
 bool TFileListView::IsRowSelected(int32_t row) const { return selectionModel()->isRowSelected(row, QModelIndex()); }
 
+TIntegerArray TFileListView::SelectedItems() const {
+  TIntegerArray items;
+  for (int32_t row = 0; row < model_->rowCount(); ++row)
+    if (IsRowSelected(row)) items.push_back(List().ItemIndex(row));
+  return items;
+}
+
 void TFileListView::RebuildColumns() {
   for (int position = 0; position < model_->columnCount(); ++position) {
     const TFileColumn& column = *model_->Columns().VisibleColumn(position);

@@ -98,6 +98,8 @@ class TFileListView : public QTreeView {
 
   int32_t SelectedCount() const;
   bool IsRowSelected(int32_t row) const;
+  // The items of the selected rows, in row order.
+  TIntegerArray SelectedItems() const;
 
  private:
   void RebuildColumns();

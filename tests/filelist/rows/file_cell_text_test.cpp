@@ -51,7 +51,7 @@ TEST_F(CellTextTest, SizesChooseTheirUnit) {
   TFileItem item;
   const auto size_text = [&](int64_t size) {
     item.Size = size;
-    return FileCellText(item, fcSize, display);
+    return FileCellText(item, 0, TMetadataResults{}, TFileColumn{.Id = fcSize}, display);
   };
   EXPECT_EQ(size_text(1023), "1,023 B");
   EXPECT_EQ(size_text(1024), "1.000 KB");

@@ -136,7 +136,7 @@ TEST_F(FileListViewTest, CellsShowTheRowsFieldsAndTheOwnersTargetName) {
   std::vector<std::string> cells;
   for (int position = 0; position < 8; ++position) cells.push_back(view.CellText(0, position));
   EXPECT_EQ(cells, (std::vector<std::string>{"Notes.Txt", "TXT", UIStrings[478], "1,023 B", "/d/Notes.Txt",
-                                             UIStrings[7] + " - " + UIStrings[119], "/d/Notes.Txt>0/0/Notes.Txt", ""}));
+                                             UIStrings[7] + " - " + UIStrings[119], "/d/Notes.Txt>0/0/Notes.Txt", "?"}));
   EXPECT_EQ(view.CellText(1, 0), "");
   EXPECT_EQ(view.model()->data(view.model()->index(0, 0), Qt::ToolTipRole).toString(), QStringLiteral("Notes.Txt"));
 }
