@@ -15,8 +15,9 @@ std::optional<std::string_view> TestedText(const TFileItem& item, const TMetadat
   if (id == fcFullPath) return std::string_view(item.FullPath());
   const bool audio_text = (id >= fcAudioText1 && id <= fcAudioText3) || (id >= fcAudioText5 && id <= fcAudioText7);
   if (!audio_text) return std::nullopt;
+  // A record not filled yet has no texts to test, only empty ones.
   const TAudioRecord* audio = RecordAt(results.Audio, item.AudioSlot);
-  if (audio == nullptr) return std::nullopt;
+  if (audio == nullptr || !audio->Done) return std::nullopt;
   const int text = id <= fcAudioText3 ? id - fcAudioText1 : id - fcAudioText5 + 4;
   return std::string_view(audio->Texts[static_cast<size_t>(text)]);
 }

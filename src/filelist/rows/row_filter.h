@@ -1,7 +1,7 @@
 #pragma once
 // The row filter: conditions on a row's texts, joined by OR, that pick the rows a view shows
-// without removing any. Only the full path and the audio texts as stored can be tested; a
-// condition on another column never matches.
+// without removing any. Only the full path and the audio texts as stored can be tested (of
+// filled audio records); a condition on another column never matches.
 #include <cstdint>
 #include <deque>
 #include <string>

@@ -163,4 +163,19 @@ TEST_F(FileListViewTest, OnlyTheRowsOnScreenAreAskedForTheirTexts) {
   EXPECT_LT(*asked.rbegin(), 40);
 }
 
+TEST_F(FileListViewTest, SelectedRowsStandForTheirItemsAndTheHeaderKeepsItsWidths) {
+  view.Clear();
+  view.AddColumn(fcName, true, 80);
+  for (const char* path : {"/d/c", "/d/a", "/d/b"}) view.Model().AppendRow(path, FileEntryOfSize(1), false);
+  view.header()->resizeSection(0, 123);
+  view.Model().SortAscending(fcName, 0);
+  view.Model().SetFilterConditions({{.ColumnId = fcFullPath, .Value = "/d/a", .Operator = foEquals},
+                                    {.ColumnId = fcFullPath, .Value = "/d/c", .Operator = foEquals}});
+  view.Model().SetFiltered(true);
+  EXPECT_EQ(view.header()->sectionSize(0), 123);
+  view.selectionModel()->select(view.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(view.SelectedItems(), (TIntegerArray{2}));
+  EXPECT_EQ(view.GetFileName(view.SelectedItems()[0]), "/d/c");
+}
+
 }  // namespace
