@@ -67,7 +67,14 @@ TIntegerArray TFileList::Reorder(const TIntegerArray& order) {
   for (size_t position = 0; position < order.size(); ++position)
     new_position[static_cast<size_t>(order[position])] = static_cast<int32_t>(position);
   std::deque<TFileItem> sorted;
-  for (const int32_t index : order) sorted.push_back(std::move(items_[static_cast<size_t>(index)]));
+  // The rows are read in random order: asking for a few rows ahead hides most of the wait
+  // for memory, which grows with the list.
+  constexpr size_t kPrefetchDistance = 8;
+  for (size_t position = 0; position < order.size(); ++position) {
+    if (position + kPrefetchDistance < order.size())
+      __builtin_prefetch(&items_[static_cast<size_t>(order[position + kPrefetchDistance])]);
+    sorted.push_back(std::move(items_[static_cast<size_t>(order[position])]));
+  }
   items_ = std::move(sorted);
   // Rows waiting for metadata and the filtered rows stay the same rows; the filter's set
   // stays in row order.

@@ -209,25 +209,65 @@ std::string TextKey(const TFileItem& item, int32_t index, const TMetadataResults
   }
 }
 
-template <class Key, class Less>
-TIntegerArray OrderBy(const std::vector<Key>& keys, bool ascending, bool stable, Less less) {
-  TIntegerArray order(keys.size());
-  std::iota(order.begin(), order.end(), 0);
-  const auto before = [&](int32_t a, int32_t b) {
-    return ascending ? less(keys[static_cast<size_t>(a)], keys[static_cast<size_t>(b)])
-                     : less(keys[static_cast<size_t>(b)], keys[static_cast<size_t>(a)]);
-  };
-  if (stable)
-    std::stable_sort(order.begin(), order.end(), before);
-  else
-    std::sort(order.begin(), order.end(), before);
+// A key beside the index of its row: the sort moves these small entries, not the rows.
+template <class Key>
+struct TKeyEntry {
+  Key Value;
+  int32_t Index;
+};
+
+int CompareNumbers(int64_t a, int64_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
+
+// A strict order, so that the sort stays well defined: NaN before every number.
+int CompareFloats(double a, double b) {
+  if (std::isnan(a) || std::isnan(b)) return std::isnan(b) - std::isnan(a);
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// The text's first sixteen bytes in an order that compares as the bytes do: most
+// comparisons end there, without reaching into the texts scattered over the heap.
+struct TTextPrefix {
+  uint64_t High = 0;
+  uint64_t Low = 0;
+  const std::string* Text = nullptr;
+};
+
+TTextPrefix PrefixOf(const std::string& text) {
+  TTextPrefix prefix{.Text = &text};
+  for (size_t at = 0; at < 16; ++at) {
+    const uint64_t byte = at < text.size() ? static_cast<unsigned char>(text[at]) : 0;
+    uint64_t& half = at < 8 ? prefix.High : prefix.Low;
+    half = half << 8 | byte;
+  }
+  return prefix;
+}
+
+int CompareTexts(const TTextPrefix& a, const TTextPrefix& b) {
+  if (a.High != b.High) return a.High < b.High ? -1 : 1;
+  if (a.Low != b.Low) return a.Low < b.Low ? -1 : 1;
+  return a.Text->compare(*b.Text);
+}
+
+// With `stable`, equal keys fall back to the rows' old order, which makes the one sort both
+// fast and stable.
+template <class Key, class Compare>
+TIntegerArray OrderBy(std::vector<TKeyEntry<Key>> entries, bool ascending, bool stable, Compare compare) {
+  std::sort(entries.begin(), entries.end(), [&](const TKeyEntry<Key>& a, const TKeyEntry<Key>& b) {
+    const int order = ascending ? compare(a.Value, b.Value) : compare(b.Value, a.Value);
+    return order < 0 || (order == 0 && stable && a.Index < b.Index);
+  });
+  TIntegerArray order;
+  order.reserve(entries.size());
+  for (const TKeyEntry<Key>& entry : entries) order.push_back(entry.Index);
   return order;
 }
 
-// A strict order, so that the sort stays well defined: NaN before every number.
-bool FloatLess(double a, double b) {
-  if (std::isnan(a)) return !std::isnan(b);
-  return !std::isnan(b) && a < b;
+template <class Key, class Value, class Make>
+std::vector<TKeyEntry<Key>> EntriesOf(const std::vector<Value>& values, Make make) {
+  std::vector<TKeyEntry<Key>> entries;
+  entries.reserve(values.size());
+  for (size_t row = 0; row < values.size(); ++row) entries.push_back({make(values[row]), static_cast<int32_t>(row)});
+  return entries;
 }
 
 }  // namespace
@@ -294,10 +334,13 @@ TSortKeys MakeSortKeys(const std::deque<TFileItem>& items, const TMetadataResult
 }
 
 TIntegerArray SortedOrder(const TSortKeys& keys, bool ascending, bool stable) {
+  const auto same = [](auto value) { return value; };
   switch (keys.Kind) {
-    case TSortKeyKind::Number: return OrderBy(keys.Numbers, ascending, stable, std::less<int64_t>());
-    case TSortKeyKind::Text: return OrderBy(keys.Texts, ascending, stable, std::less<std::string>());
-    case TSortKeyKind::Float: return OrderBy(keys.Floats, ascending, stable, FloatLess);
+    case TSortKeyKind::Number:
+      return OrderBy(EntriesOf<int64_t>(keys.Numbers, same), ascending, stable, CompareNumbers);
+    case TSortKeyKind::Text:
+      return OrderBy(EntriesOf<TTextPrefix>(keys.Texts, PrefixOf), ascending, stable, CompareTexts);
+    case TSortKeyKind::Float: return OrderBy(EntriesOf<double>(keys.Floats, same), ascending, stable, CompareFloats);
     case TSortKeyKind::None: return {};
   }
   return {};
