@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <numeric>
 #include <optional>
 
 #include "app/command_line/batch_options.h"
@@ -357,9 +358,10 @@ void TMainForm::ProcessFiles(TRunScope scope) {
 }
 
 TIntegerArray TMainForm::RowsOf(TRunScope scope) const {
-  TIntegerArray rows;
-  for (int32_t row = 0; row < FileList->GetCount(); ++row)
-    if (scope != TRunScope::SelectedRows || FileList->IsRowSelected(row)) rows.push_back(row);
+  // Selected rows are shown rows: sorted or filtered, they stand for other items.
+  if (scope == TRunScope::SelectedRows) return FileList->SelectedItems();
+  TIntegerArray rows(static_cast<size_t>(FileList->GetCount()));
+  std::iota(rows.begin(), rows.end(), 0);
   return rows;
 }
 

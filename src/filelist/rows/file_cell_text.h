@@ -1,37 +1,19 @@
 #pragma once
-// The texts the file list shows for a row: per column kind, from the row record and the
-// list's display texts. Only the kinds the window shows so far have texts; the others are
-// empty until their metadata is gathered.
-#include <array>
+// The texts the file list shows for a row: per column kind, from the row record, the
+// metadata records its slots point to and the list's display settings. A metadata cell
+// shows a placeholder while its record is missing or not filled yet.
 #include <cstdint>
 #include <string>
 
-#include "filelist/scan/file_category.h"
 #include "filelist/rows/file_columns.h"
 #include "filelist/rows/file_item.h"
-#include "text/strings/size_text.h"
+#include "filelist/rows/file_list_display.h"
+#include "filelist/rows/file_metadata.h"
 
-// Shown where no value can be produced (a status without a text, an unanswered target name).
-inline constexpr const char* kNotAvailableText = "n/a";
+// The folder column's text: the path component at `level`; the root's "/" at level 0.
+std::string FolderText(const std::string& full_path, int32_t level);
 
-struct TFileListDisplay {
-  TSizeUnit SizeUnit = 0;  // 0 chooses by size
-  int32_t SizeDecimals = 3;
-  bool ShowSizeUnit = true;
-  TStringArray StatusTexts;  // one per conversion status 0 to 11
-  std::array<std::string, kFileCategoryCount> CategoryTexts;
-  std::array<std::string, kFileCategoryCount> CategoryTextsAlt;
-
-  // Status texts and category names from the interface texts loaded now (the fixed
-  // category names while none are loaded).
-  TFileListDisplay();
-  void ApplyLanguage();
-
-  std::string GetStatusText(TJobStatus status) const;
-  std::string CategoryTextOf(TFileCategory category, bool alternative) const;
-  std::string SizeText(int64_t size) const;
-};
-
-// The cell text of `item` in a column of kind `id`. The target name is
+// The cell text of `item`, the list's item number `index`, in `column`. The target name is
 // the owner's answer, not made here: it gives the empty text.
-std::string FileCellText(const TFileItem& item, TFileColumnId id, const TFileListDisplay& display);
+std::string FileCellText(const TFileItem& item, int32_t index, const TMetadataResults& results,
+                         const TFileColumn& column, const TFileListDisplay& display);

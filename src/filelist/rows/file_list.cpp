@@ -7,8 +7,81 @@
 #include "text/encoding/text_file_stats.h"
 #include "text/strings/file_paths.h"
 
+namespace {
+
+// Index lists into the items after `count` items from `first` went.
+void DropRemovedIndices(TIntegerArray& indices, int32_t first, int32_t count) {
+  std::erase_if(indices, [&](int32_t index) { return index >= first && index < first + count; });
+  for (int32_t& index : indices)
+    if (index >= first + count) index -= count;
+}
+
+}  // namespace
+
 std::string TFileList::GetFileName(int32_t index) const {
   return IsValidIndex(index) ? Item(index).FullPath() : std::string();
+}
+
+int32_t TFileList::RowCount() const {
+  return filtered_ ? static_cast<int32_t>(filtered_indices_.size()) : GetCount();
+}
+
+int32_t TFileList::ItemIndex(int32_t row) const {
+  if (row < 0 || row >= RowCount()) return -1;
+  return filtered_ ? filtered_indices_[static_cast<size_t>(row)] : row;
+}
+
+int32_t TFileList::RowOfItem(int32_t index) const {
+  if (!IsValidIndex(index)) return -1;
+  if (!filtered_) return index;
+  const int32_t row = RowsBefore(index);
+  return row < RowCount() && filtered_indices_[static_cast<size_t>(row)] == index ? row : -1;
+}
+
+int32_t TFileList::RowsBefore(int32_t index) const {
+  if (!filtered_) return std::clamp(index, 0, GetCount());
+  return static_cast<int32_t>(std::lower_bound(filtered_indices_.begin(), filtered_indices_.end(), index) -
+                              filtered_indices_.begin());
+}
+
+bool TFileList::SetFiltered(bool value) {
+  if (value == filtered_) return false;
+  filtered_ = value;
+  if (filtered_) ApplyFilter();
+  return true;
+}
+
+void TFileList::ApplyFilter() {
+  if (FilterSuspended) return;
+  filtered_indices_ = FilterRows(items_, Results, FilterConditions);
+}
+
+TIntegerArray TFileList::SortByColumn(TFileColumnId id, int32_t sub_key, bool ascending,
+                                      const TSortKeyContext& context) {
+  if (GetCount() < 2 || SortKeyKindOf(id) == TSortKeyKind::None) return {};
+  return Reorder(SortedOrder(MakeSortKeys(items_, Results, id, sub_key, context), ascending, StableSort));
+}
+
+TIntegerArray TFileList::Reorder(const TIntegerArray& order) {
+  TIntegerArray new_position(order.size());
+  for (size_t position = 0; position < order.size(); ++position)
+    new_position[static_cast<size_t>(order[position])] = static_cast<int32_t>(position);
+  std::deque<TFileItem> sorted;
+  // The rows are read in random order: asking for a few rows ahead hides most of the wait
+  // for memory, which grows with the list.
+  constexpr size_t kPrefetchDistance = 8;
+  for (size_t position = 0; position < order.size(); ++position) {
+    if (position + kPrefetchDistance < order.size())
+      __builtin_prefetch(&items_[static_cast<size_t>(order[position + kPrefetchDistance])]);
+    sorted.push_back(std::move(items_[static_cast<size_t>(order[position])]));
+  }
+  items_ = std::move(sorted);
+  // Rows waiting for metadata and the filtered rows stay the same rows; the filter's set
+  // stays in row order.
+  for (int32_t& index : new_indices_) index = new_position[static_cast<size_t>(index)];
+  for (int32_t& index : filtered_indices_) index = new_position[static_cast<size_t>(index)];
+  std::sort(filtered_indices_.begin(), filtered_indices_.end());
+  return new_position;
 }
 
 bool TFileList::AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder, bool scanning) {
@@ -150,10 +223,10 @@ void TFileList::RemoveRows(int32_t first, int32_t count) {
   if (Settings.KeepRemovedPaths)
     for (auto row = begin; row != end; ++row) removed_paths_.push_back(row->FullPath());
   items_.erase(begin, end);
-  // Indices after the gap moved; rows still waiting for metadata keep their place.
-  std::erase_if(new_indices_, [&](int32_t index) { return index >= first && index < first + count; });
-  for (int32_t& index : new_indices_)
-    if (index >= first + count) index -= count;
+  // Indices after the gap moved; rows still waiting for metadata and the filtered rows
+  // keep their place.
+  DropRemovedIndices(new_indices_, first, count);
+  DropRemovedIndices(filtered_indices_, first, count);
 }
 
 TStringArray TFileList::AfterRemove() {
@@ -172,6 +245,7 @@ TStringArray TFileList::AfterRemove() {
 void TFileList::Clear() {
   items_.clear();
   new_indices_.clear();
+  filtered_indices_.clear();
   ForgetRowPaths();
   Results.Clear();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The file list's rows and what is known of them: adding with its tests and refusal
-// counters, the duplicate test, statuses, removal, the metadata records the rows point
-// into, and the mapping from shown rows to items that sorting and filtering will use.
+// counters, the duplicate test, statuses, removal, sorting, the metadata records the rows
+// point into, and the row filter with the mapping from shown rows to items.
 // Plain data: the window changes it only through its model, which announces each change.
 #include <cstdint>
 #include <deque>
@@ -13,6 +13,8 @@
 #include "filelist/rows/file_item.h"
 #include "filelist/rows/file_list_settings.h"
 #include "filelist/rows/file_metadata.h"
+#include "filelist/rows/row_filter.h"
+#include "filelist/rows/sort_keys.h"
 #include "filelist/scan/file_entry.h"
 #include "text/containers/bit_hash_filter.h"
 #include "text/text_types.h"
@@ -42,10 +44,34 @@ class TFileList {
   // Empty outside the rows.
   std::string GetFileName(int32_t index) const;
 
-  // The rows a view shows and the item each one stands for: every item in its order while
-  // nothing sorts or filters.
-  int32_t RowCount() const { return GetCount(); }
-  int32_t ItemIndex(int32_t row) const { return row; }
+  // Equal sort keys keep their rows' order.
+  bool StableSort = true;
+  // The row filter's conditions; they take effect at the next ApplyFilter.
+  std::vector<TFilterCondition> FilterConditions;
+  // While set, ApplyFilter keeps the shown rows as they are.
+  bool FilterSuspended = false;
+
+  // The rows a view shows and the item each one stands for: every item in its order, or
+  // the items the filter let through while it is on. The one place that maps a shown row;
+  // -1 outside the shown rows.
+  int32_t RowCount() const;
+  int32_t ItemIndex(int32_t row) const;
+  // The shown row of an item, -1 when it is not shown.
+  int32_t RowOfItem(int32_t index) const;
+  // The number of shown rows whose items come before item `index`.
+  int32_t RowsBefore(int32_t index) const;
+
+  bool Filtered() const { return filtered_; }
+  // False when nothing changed; switched on, the filter is applied.
+  bool SetFiltered(bool value);
+  // The items that meet the conditions now, unless the filter is suspended.
+  void ApplyFilter();
+  const TIntegerArray& FilteredIndices() const { return filtered_indices_; }
+
+  // Moves the rows into the order of the column's key (see MakeSortKeys) and returns where
+  // each went (entry k the new index of the row that was at k); empty, and nothing moved,
+  // for fewer than two rows or an id that is no column kind. Shown rows follow their items.
+  TIntegerArray SortByColumn(TFileColumnId id, int32_t sub_key, bool ascending, const TSortKeyContext& context);
 
   // The tests every new row passes, in order (duplicates, the expression, hidden and binary
   // files, extensions), then the row; true when it was added. A scan has tested hidden and
@@ -78,7 +104,7 @@ class TFileList {
   void FillFolderStatistics();
   bool RefreshFileSize(int32_t index);
 
-  // Removes `count` rows from `first`; their paths are kept for TakeRemovedPaths when asked.
+  // Removes `count` items from `first`; their paths are kept for TakeRemovedPaths when asked.
   void RemoveRows(int32_t first, int32_t count);
   // After every removal: an emptied list forgets its duplicate keys and metadata records.
   // The paths kept since the last removal come back once.
@@ -92,10 +118,16 @@ class TFileList {
   // After rows went: the exact set is built again when it is next asked.
   void ForgetRowPaths();
   void SetExtraCount(int32_t& field, int32_t count);
+  // The items in `order` (entry k the old index of the item that goes to k), each moved
+  // once; returns the new index of every old one.
+  TIntegerArray Reorder(const TIntegerArray& order);
 
   // A deque: a million rows grow without moving the ones there, and with no room to spare.
   std::deque<TFileItem> items_;
   TIntegerArray new_indices_;
+  bool filtered_ = false;
+  // Ascending item indices, kept in step with removals and sorts.
+  TIntegerArray filtered_indices_;
   TStringArray removed_paths_;
   TBitHashFilter duplicate_filter_{kFirstDuplicateFilterBits};
   int32_t duplicate_threshold_ = kFirstDuplicateThreshold;

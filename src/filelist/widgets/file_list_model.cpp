@@ -78,10 +78,63 @@ QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, in
 
 std::string TFileListModel::CellText(int32_t row, int32_t position) const {
   const TFileColumn* column = columns_.VisibleColumn(position);
-  if (column == nullptr || row < 0 || row >= shown_rows_) return {};
-  const int32_t item = list_.ItemIndex(row);
-  if (column->Id != fcTargetName) return FileCellText(list_.Item(item), column->Id, display_);
+  const int32_t item = row < shown_rows_ ? list_.ItemIndex(row) : -1;
+  if (column == nullptr || item < 0) return {};
+  if (column->Id != fcTargetName) return FileCellText(list_.Item(item), item, list_.Results, *column, display_);
   return TargetName ? TargetName(item, column->SubKey) : kNotAvailableText;
+}
+
+void TFileListModel::SetDisplay(const TFileListDisplay& display) {
+  display_ = display;
+  RefreshAll();
+}
+
+void TFileListModel::SortByColumn(TFileColumnId id, int32_t sub_key, bool ascending) {
+  AnnounceRows();
+  if (list_.GetCount() < 2 || SortKeyKindOf(id) == TSortKeyKind::None) return;
+  emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+  const QModelIndexList before = persistentIndexList();
+  TIntegerArray items;
+  items.reserve(before.size());
+  for (const QModelIndex& index : before) items.push_back(list_.ItemIndex(index.row()));
+  const TSortKeyContext context{.FolderLevel = display_.FolderLevel, .TargetName = TargetName};
+  const TIntegerArray new_position = list_.SortByColumn(id, sub_key, ascending, context);
+  QModelIndexList after;
+  after.reserve(before.size());
+  for (qsizetype k = 0; k < before.size(); ++k) {
+    const int32_t item = items[static_cast<size_t>(k)];
+    const int32_t row = item < 0 ? -1 : list_.RowOfItem(new_position[static_cast<size_t>(item)]);
+    after.push_back(row < 0 ? QModelIndex() : index(row, before[k].column()));
+  }
+  changePersistentIndexList(before, after);
+  emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  if (OnSorted) OnSorted(this);
+}
+
+template <class Change>
+void TFileListModel::ResetRows(Change change) {
+  beginResetModel();
+  change();
+  shown_rows_ = list_.RowCount();
+  endResetModel();
+  emit countChanged();
+}
+
+void TFileListModel::SetFilterConditions(std::vector<TFilterCondition> conditions) {
+  list_.FilterConditions = std::move(conditions);
+}
+
+void TFileListModel::SetFiltered(bool value) {
+  if (value == list_.Filtered()) return;
+  ResetRows([&] { list_.SetFiltered(value); });
+}
+
+void TFileListModel::ApplyFilter() {
+  if (!list_.Filtered() || list_.FilterSuspended) {
+    list_.ApplyFilter();
+    return;
+  }
+  ResetRows([&] { list_.ApplyFilter(); });
 }
 
 void TFileListModel::BeginUpdate() { ++update_depth_; }
@@ -139,9 +192,10 @@ TColumnSettingsChange TFileListModel::ResetSettings() {
 }
 
 void TFileListModel::RowChanged(int32_t index) {
+  const int32_t row = list_.RowOfItem(index);
   // Rows not announced yet are read when they are.
-  if (index >= shown_rows_ || columnCount() == 0) return;
-  emit dataChanged(this->index(index, 0), this->index(index, columnCount() - 1));
+  if (row < 0 || row >= shown_rows_ || columnCount() == 0) return;
+  emit dataChanged(this->index(row, 0), this->index(row, columnCount() - 1));
 }
 
 bool TFileListModel::SetItemStatus(int32_t index, TJobStatus status) {
@@ -161,11 +215,16 @@ void TFileListModel::RefreshAll() {
 
 void TFileListModel::RemoveRows(int32_t first, int32_t count) {
   AnnounceRows();
-  if (count <= 0 || first < 0 || first + count > shown_rows_) return;
-  beginRemoveRows(QModelIndex(), first, first + count - 1);
+  if (count <= 0 || first < 0 || count > list_.GetCount() - first) return;
+  // The filter keeps its rows in item order, so the shown rows of the items are one span.
+  const int32_t first_row = list_.RowsBefore(first);
+  const int32_t end_row = std::min(list_.RowsBefore(first + count), shown_rows_);
+  if (end_row > first_row) beginRemoveRows(QModelIndex(), first_row, end_row - 1);
   list_.RemoveRows(first, count);
-  shown_rows_ -= count;
-  endRemoveRows();
+  if (end_row > first_row) {
+    shown_rows_ -= end_row - first_row;
+    endRemoveRows();
+  }
   emit countChanged();
 }
 

@@ -30,6 +30,8 @@ class TFileListModel : public QAbstractTableModel {
   TFileListSettings& Settings() { return list_.Settings; }
   const TFileColumns& Columns() const { return columns_; }
   const TFileListDisplay& Display() const { return display_; }
+  // New display settings; every cell is read again.
+  void SetDisplay(const TFileListDisplay& display);
   // The target-name column's text of an item; unanswered, the column shows "n/a".
   std::function<std::string(int32_t item, int32_t sub_key)> TargetName;
 
@@ -55,6 +57,7 @@ class TFileListModel : public QAbstractTableModel {
   void RefreshRow(int32_t index);
   // Every cell may read something new: the naming of targets changed, say.
   void RefreshAll();
+  // Removes `count` items from `first` (item indices, not shown rows).
   void RemoveRows(int32_t first, int32_t count);
   // See TFileList::AfterRemove; an emptied list stops its workers first.
   TStringArray AfterRemove();
@@ -89,6 +92,22 @@ class TFileListModel : public QAbstractTableModel {
   // The kinds the shown columns read are switched on (kinds already on stay on).
   void UpdateMetadataKinds();
 
+  // Sorts every item (not only the shown ones) by the key of the column (id, sub_key), then
+  // raises OnSorted; fewer than two rows or an id that is no column kind do nothing. Views
+  // see a layout change: rows keep their count, header and scroll position, and a selection
+  // follows its rows.
+  void SortByColumn(TFileColumnId id, int32_t sub_key, bool ascending);
+  void SortAscending(TFileColumnId id, int32_t sub_key) { SortByColumn(id, sub_key, true); }
+  void SortDescending(TFileColumnId id, int32_t sub_key) { SortByColumn(id, sub_key, false); }
+  void SetStableSort(bool stable) { list_.StableSort = stable; }
+  std::function<void(TFileListModel* sender)> OnSorted;
+
+  // The row filter (see TFileList). A change of the shown rows resets the views.
+  void SetFilterConditions(std::vector<TFilterCondition> conditions);
+  void SetFilterSuspended(bool suspended) { list_.FilterSuspended = suspended; }
+  void SetFiltered(bool value);
+  void ApplyFilter();
+
  signals:
   // Rows appeared or went (after the views were told).
   void countChanged();
@@ -103,7 +122,11 @@ class TFileListModel : public QAbstractTableModel {
   TIntegerArray ShownColumnIds() const;
   int32_t InsertShownColumn(bool visible, const std::function<int32_t()>& add);
   void ChangeColumns(const std::function<void(TFileColumns&)>& change);
+  // An item's shown row, if it is shown, changed.
   void RowChanged(int32_t index);
+  // The rows shown changed as a whole.
+  template <class Change>
+  void ResetRows(Change change);
 
   TFileList list_;
   TFileColumns columns_;

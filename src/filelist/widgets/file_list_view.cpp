@@ -293,6 +293,13 @@ int32_t TFileListView::SelectedCount() const {
 
 bool TFileListView::IsRowSelected(int32_t row) const { return selectionModel()->isRowSelected(row, QModelIndex()); }
 
+TIntegerArray TFileListView::SelectedItems() const {
+  TIntegerArray items;
+  for (int32_t row = 0; row < model_->rowCount(); ++row)
+    if (IsRowSelected(row)) items.push_back(List().ItemIndex(row));
+  return items;
+}
+
 void TFileListView::RebuildColumns() {
   const TFileColumns& columns = model_->Columns();
   const TIntegerArray own = columns.ShownWidths();

@@ -133,6 +133,8 @@ class TFileListView : public QTreeView {
 
   int32_t SelectedCount() const;
   bool IsRowSelected(int32_t row) const;
+  // The items of the selected rows, in row order.
+  TIntegerArray SelectedItems() const;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

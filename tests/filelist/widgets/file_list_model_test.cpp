@@ -1,6 +1,7 @@
 #include "filelist/widgets/file_list_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -22,12 +23,13 @@ struct SignalCounts {
   int changed = 0;
   int reset = 0;
   int count_changed = 0;
+  int layout = 0;
   bool operator==(const SignalCounts&) const = default;
 };
 
 void PrintTo(const SignalCounts& c, std::ostream* out) {
   *out << "{inserted " << c.inserted << ", removed " << c.removed << ", changed " << c.changed << ", reset "
-       << c.reset << ", count " << c.count_changed << "}";
+       << c.reset << ", count " << c.count_changed << ", layout " << c.layout << "}";
 }
 
 struct ChangeCase {
@@ -68,6 +70,16 @@ TEST_F(FileListModelTest, EachChangeIsAnnouncedAsItHappens) {
       {"rows removed", [](TFileListModel& m) { m.RemoveRows(1, 2); }, {.removed = 1, .count_changed = 1}, 1},
       {"rows outside removed", [](TFileListModel& m) { m.RemoveRows(2, 5); }, {}, 3},
       {"cleared", [](TFileListModel& m) { m.Clear(); }, {.reset = 1, .count_changed = 1}, 0},
+      {"sorted", [](TFileListModel& m) { m.SortDescending(fcName, 0); }, {.layout = 1}, 3},
+      {"sorted by no column kind", [](TFileListModel& m) { m.SortAscending(0, 0); }, {}, 3},
+      {"the filter switched on and off",
+       [](TFileListModel& m) {
+         m.SetFiltered(true);
+         EXPECT_EQ(m.rowCount(), 0);
+         m.SetFiltered(false);
+       },
+       {.reset = 2, .count_changed = 2}, 3},
+      {"the filter applied while off", [](TFileListModel& m) { m.ApplyFilter(); }, {}, 3},
   };
   for (const ChangeCase& c : cases) {
     model.Clear();
@@ -79,10 +91,11 @@ TEST_F(FileListModelTest, EachChangeIsAnnouncedAsItHappens) {
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
     QSignalSpy count_changed(&model, &TFileListModel::countChanged);
+    QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
     c.change(model);
     const SignalCounts seen{static_cast<int>(inserted.count()), static_cast<int>(removed.count()),
                             static_cast<int>(changed.count()), static_cast<int>(reset.count()),
-                            static_cast<int>(count_changed.count())};
+                            static_cast<int>(count_changed.count()), static_cast<int>(layout.count())};
     EXPECT_EQ(seen, c.expected) << c.name;
     EXPECT_EQ(model.rowCount(), c.rows_after) << c.name;
     EXPECT_EQ(model.List().GetCount(), c.rows_after) << c.name;
@@ -114,6 +127,77 @@ TEST_F(FileListModelTest, ColumnsAddedOneByOneAreInsertedAtTheRight) {
   ASSERT_EQ(inserted.count(), 2);
   EXPECT_EQ(inserted[1][1].toInt(), 1);
   EXPECT_EQ(model.columnCount(), 2);
+}
+
+class FileListModelOrderTest : public testing::Test, private TBaseLanguageLoaded {
+ protected:
+  FileListModelOrderTest() : tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal) {
+    model.Clear();
+    model.AddColumn(fcName, true, 50);
+    model.AddColumn(fcRowNumber, true, 50);
+    model.AddColumn(fcStatus, true, 50);
+    for (const char* path : {"/d/c", "/d/a", "/d/b"}) model.AppendRow(path, FileEntryOfSize(1), false);
+    model.OnSorted = [this](TFileListModel* sender) {
+      EXPECT_EQ(sender, &model);
+      ++sorted;
+    };
+  }
+
+  // Name and row number of every shown row, as a view reads them.
+  std::vector<std::string> Shown() const {
+    std::vector<std::string> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+      rows.push_back(model.data(model.index(row, 0), Qt::DisplayRole).toString().toStdString() + "#" +
+                     model.CellText(row, 1));
+    return rows;
+  }
+
+  TFileListModel model;
+  QAbstractItemModelTester tester;
+  int sorted = 0;
+};
+
+TEST_F(FileListModelOrderTest, RowsFollowTheSortAndTheFilter) {
+  model.SortAscending(fcName, 0);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a#1", "b#2", "c#3"}));
+  EXPECT_EQ(sorted, 1);
+  model.SetFilterConditions({{.ColumnId = fcFullPath, .Value = "/d/a", .Operator = foEquals},
+                             {.ColumnId = fcFullPath, .Value = "/d/c", .Operator = foEquals}});
+  model.SetFiltered(true);
+  // Row numbers are the items' places in the whole list.
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a#1", "c#3"}));
+  model.SortDescending(fcName, 0);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"c#1", "a#3"}));
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+  model.SetItemStatus(2, jsWritten);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].toModelIndex().row(), 1);
+  EXPECT_EQ(model.CellText(1, 2), model.Display().GetStatusText(jsWritten));
+  model.SetItemStatus(1, jsWritten);  // b is not shown
+  EXPECT_EQ(changed.count(), 1);
+  model.RemoveRows(0, 2);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a#1"}));
+  EXPECT_EQ(model.CellText(1, 0), "");
+  model.SetFiltered(false);
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"a#1"}));
+}
+
+TEST_F(FileListModelOrderTest, ASelectionFollowsItsRowsThroughASort) {
+  QItemSelectionModel selection(&model);
+  selection.select(model.index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  selection.setCurrentIndex(model.index(2, 0), QItemSelectionModel::NoUpdate);
+  model.SortAscending(fcName, 0);
+  ASSERT_EQ(selection.selectedRows().size(), 1);
+  EXPECT_EQ(model.CellText(selection.selectedRows()[0].row(), 0), "a");
+  EXPECT_EQ(model.CellText(selection.currentIndex().row(), 0), "b");
+}
+
+TEST_F(FileListModelOrderTest, OneRowIsNotSorted) {
+  model.RemoveRows(1, 2);
+  QSignalSpy layout(&model, &QAbstractItemModel::layoutChanged);
+  model.SortAscending(fcName, 0);
+  EXPECT_EQ(sorted, 0);
+  EXPECT_EQ(layout.count(), 0);
 }
 
 }  // namespace

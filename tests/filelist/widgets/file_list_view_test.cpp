@@ -136,7 +136,7 @@ TEST_F(FileListViewTest, CellsShowTheRowsFieldsAndTheOwnersTargetName) {
   std::vector<std::string> cells;
   for (int position = 0; position < 8; ++position) cells.push_back(view.CellText(0, position));
   EXPECT_EQ(cells, (std::vector<std::string>{"Notes.Txt", "TXT", UIStrings[478], "1,023 B", "/d/Notes.Txt",
-                                             UIStrings[7] + " - " + UIStrings[119], "/d/Notes.Txt>0/0/Notes.Txt", ""}));
+                                             UIStrings[7] + " - " + UIStrings[119], "/d/Notes.Txt>0/0/Notes.Txt", "?"}));
   EXPECT_EQ(view.CellText(1, 0), "");
   EXPECT_EQ(view.model()->data(view.model()->index(0, 0), Qt::ToolTipRole).toString(), QStringLiteral("Notes.Txt"));
 }
@@ -161,6 +161,21 @@ TEST_F(FileListViewTest, OnlyTheRowsOnScreenAreAskedForTheirTexts) {
   EXPECT_FALSE(asked.empty());
   EXPECT_LT(asked.size(), 40u);
   EXPECT_LT(*asked.rbegin(), 40);
+}
+
+TEST_F(FileListViewTest, SelectedRowsStandForTheirItemsAndTheHeaderKeepsItsWidths) {
+  view.Clear();
+  view.AddColumn(fcName, true, 80);
+  for (const char* path : {"/d/c", "/d/a", "/d/b"}) view.Model().AppendRow(path, FileEntryOfSize(1), false);
+  view.header()->resizeSection(0, 123);
+  view.Model().SortAscending(fcName, 0);
+  view.Model().SetFilterConditions({{.ColumnId = fcFullPath, .Value = "/d/a", .Operator = foEquals},
+                                    {.ColumnId = fcFullPath, .Value = "/d/c", .Operator = foEquals}});
+  view.Model().SetFiltered(true);
+  EXPECT_EQ(view.header()->sectionSize(0), 123);
+  view.selectionModel()->select(view.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  EXPECT_EQ(view.SelectedItems(), (TIntegerArray{2}));
+  EXPECT_EQ(view.GetFileName(view.SelectedItems()[0]), "/d/c");
 }
 
 }  // namespace
