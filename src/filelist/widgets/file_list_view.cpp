@@ -71,6 +71,8 @@ TFileListView::TFileListView(QWidget* parent)
   header()->setMinimumSectionSize(kMinimumColumnWidth);
   // The chooser orders the columns; a dragged header would leave the table behind.
   header()->setSectionsMovable(false);
+  header()->setSectionsClickable(true);
+  connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section); });
   model_->SetFillExtra([this](int32_t index, const std::string& path, TFileItem& item) {
     if (OnFillExtra) OnFillExtra(this, index, path, item);
   });
@@ -285,6 +287,18 @@ void TFileListView::ApplyLanguage() {
 void TFileListView::resizeEvent(QResizeEvent* event) {
   QTreeView::resizeEvent(event);
   if (auto_width_) RebuildColumns();
+}
+
+void TFileListView::ColumnClick(int32_t position) {
+  clearSelection();
+  TFileColumnId id = 0;
+  int32_t sub_key = 0;
+  if (!GetVisibleColumn(position, id, sub_key) || !SortOnHeaderClick) return;
+  const bool descending = HeaderSortToggle;
+  HeaderSortToggle = !descending;
+  model_->SortByColumn(id, sub_key, !descending);
+  header()->setSortIndicatorShown(true);
+  header()->setSortIndicator(position, descending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 int32_t TFileListView::SelectedCount() const {

@@ -131,6 +131,12 @@ class TFileListView : public QTreeView {
   // The text of row `row` in the column shown at `position`.
   std::string CellText(int32_t row, int32_t position) const { return model_->CellText(row, position); }
 
+  // A header click sorts by its column: descending first, then the direction alternates,
+  // one alternation for the whole view.
+  bool SortOnHeaderClick = true;
+  bool HeaderSortToggle = true;  // the next header sort is descending
+  void ColumnClick(int32_t position);
+
   int32_t SelectedCount() const;
   bool IsRowSelected(int32_t row) const;
   // The items of the selected rows, in row order.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -176,6 +177,34 @@ TEST_F(FileListViewTest, SelectedRowsStandForTheirItemsAndTheHeaderKeepsItsWidth
   view.selectionModel()->select(view.model()->index(1, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
   EXPECT_EQ(view.SelectedItems(), (TIntegerArray{2}));
   EXPECT_EQ(view.GetFileName(view.SelectedItems()[0]), "/d/c");
+}
+
+TEST_F(FileListViewTest, HeaderClicksSortDescendingThenAlternateAcrossColumns) {
+  view.Clear();
+  view.AddColumn(fcName, true, 80);
+  view.AddColumn(fcSize, true, 80);
+  const std::vector<std::pair<const char*, int64_t>> rows{{"/d/b", 1}, {"/d/c", 3}, {"/d/a", 2}};
+  for (const auto& [path, size] : rows) view.Model().AppendRow(path, FileEntryOfSize(size), false);
+  view.resize(400, 200);
+  view.show();
+  const auto names = [&] {
+    std::vector<std::string> shown;
+    for (int row = 0; row < 3; ++row) shown.push_back(view.CellText(row, 0));
+    return shown;
+  };
+  const auto click = [&](int section) {
+    const int x = view.header()->sectionViewportPosition(section) + 10;
+    QTest::mouseClick(view.header()->viewport(), Qt::LeftButton, {}, QPoint(x, view.header()->height() / 2));
+  };
+  view.selectionModel()->select(view.model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  click(0);
+  EXPECT_EQ(names(), (std::vector<std::string>{"c", "b", "a"}));
+  EXPECT_EQ(view.SelectedCount(), 0);
+  click(1);  // the alternation is the view's: this one ascends
+  EXPECT_EQ(names(), (std::vector<std::string>{"b", "a", "c"}));
+  click(1);
+  EXPECT_EQ(names(), (std::vector<std::string>{"c", "a", "b"}));
+  EXPECT_EQ(view.header()->sortIndicatorOrder(), Qt::DescendingOrder);
 }
 
 }  // namespace
