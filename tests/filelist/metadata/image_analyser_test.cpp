@@ -70,7 +70,7 @@ std::string PngClaiming(uint32_t width, uint32_t height) {
 // The smallest GIF: a 3 x 2 screen with a two-colour (1 bit) table and one pixel's worth of data.
 const std::string kGif3x2("GIF89a\x03\x00\x02\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff"
                           ",\x00\x00\x00\x00\x03\x00\x02\x00\x00\x02\x02\x44\x01\x00;",
-                          37);
+                          35);
 
 class ImageAnalyserTest : public testing::Test {
  protected:
