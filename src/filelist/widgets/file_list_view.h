@@ -123,6 +123,42 @@ class TFileListView : public QTreeView {
   // interface texts; nothing while none are loaded.
   void ApplyLanguage();
 
+  // The list commands (menus, popup menu and keys call them). Removal works on the shown
+  // rows and never drops a row the row filter hides; each removal ends with AfterRemove.
+  // Asked for each row about to go; the handler may keep it.
+  std::function<void(TFileListView* sender, int32_t index, int32_t state, bool& remove)> OnRemoveItem;
+  void RemoveSelected();
+  // Keeps only the selected rows.
+  void RemoveUnselected();
+  void RemoveItems(bool invert);
+  void RemoveAll();
+  // The rows whose status equals `status` (`equal`), or differs from it.
+  void RemoveByStatus(TJobStatus status, bool equal);
+  // The rows the filters and scan options now refuse.
+  void RemoveFilteredOut();
+  bool PassesFilters(int32_t index) const;
+  bool HasFilteredOut() const;
+  // Asks, then removes the rows the filters refuse.
+  void AskRemoveFiltered();
+  // Opens the item's file or folder when it is there.
+  void OpenItem(int32_t index);
+  void OpenSelected();
+  // The folder holding the item (a folder row: the folder above it); empty outside the rows.
+  std::string ItemFolder(int32_t index) const;
+  // Each selected row's folder, each folder once.
+  void OpenSelectedFolders();
+  // Shows each selected row in the file manager.
+  void ShellActionOnSelected();
+  void ShellActionOnRow(int32_t index);
+  void CopySelectedToClipboard();
+  void ExecuteAddFiles();
+  void ExecuteAddFolder();
+  // True when a folder was chosen (and added when asked).
+  bool RunFolderDialog(bool add_afterwards);
+  void ExecuteImportList();
+  void ExecuteExportList();
+  void ExecuteScanOptions();
+
   // Empty outside the rows.
   std::string GetFileName(int32_t index) const { return List().GetFileName(index); }
   bool SetItemStatus(int32_t index, TJobStatus status) { return model_->SetItemStatus(index, status); }
