@@ -7,12 +7,5 @@ TTextStatsRecord TFileTextStatsAnalyser::Analyse(const std::string& path) {
   // gives the cleared fields too.
   TTextFileStats stats;
   stats.LoadFromFile(path);
-  TTextStatsRecord record;
-  record.CodePage = stats.CodePage;
-  record.LineBreak = stats.LineBreakKind;
-  record.Lines = stats.LineCount;
-  record.Chars = stats.CharCount;
-  record.Words = stats.WordCount;
-  record.HasBom = stats.HasBom;
-  return record;
+  return TextStatsRecordOf(stats);
 }

@@ -190,13 +190,8 @@ bool TFileList::RefreshTextStats(int32_t index) {
   if (!stats.LoadFromFile(item.FullPath()) && stats.CodePage != cpBinary) return false;
   if (may_add) item.TextStatsSlot = Results.AddTextStatsRecord();
   TTextStatsRecord& record = Results.TextStats[static_cast<size_t>(item.TextStatsSlot)];
+  record = TextStatsRecordOf(stats);
   record.Done = true;
-  record.CodePage = stats.CodePage;
-  record.HasBom = stats.HasBom;
-  record.LineBreak = stats.LineBreakKind;
-  record.Lines = stats.LineCount;
-  record.Chars = stats.CharCount;
-  record.Words = stats.WordCount;
   return true;
 }
 

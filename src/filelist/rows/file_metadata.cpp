@@ -1,5 +1,7 @@
 #include "filelist/rows/file_metadata.h"
 
+#include "text/encoding/text_file_stats.h"
+
 namespace {
 
 template <class Record>
@@ -9,6 +11,17 @@ int32_t Append(std::vector<Record>& records) {
 }
 
 }  // namespace
+
+TTextStatsRecord TextStatsRecordOf(const TTextFileStats& stats) {
+  TTextStatsRecord record;
+  record.CodePage = stats.CodePage;
+  record.LineBreak = stats.LineBreakKind;
+  record.Lines = stats.LineCount;
+  record.Chars = stats.CharCount;
+  record.Words = stats.WordCount;
+  record.HasBom = stats.HasBom;
+  return record;
+}
 
 int32_t TMetadataResults::AddAudioRecord() { return Append(Audio); }
 int32_t TMetadataResults::AddVideoRecord() { return Append(Video); }

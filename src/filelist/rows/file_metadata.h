@@ -11,6 +11,8 @@
 #include "filelist/scan/folder_statistics.h"
 #include "text/text_types.h"
 
+class TTextFileStats;
+
 struct TMetadataKinds {
   bool Audio = false;
   bool Video = false;
@@ -34,6 +36,9 @@ struct TTextStatsRecord {
   int32_t Words = 0;
   bool HasBom = false;
 };
+
+// The record of a measurement (not done: that is for whoever stores it).
+TTextStatsRecord TextStatsRecordOf(const TTextFileStats& stats);
 
 // Resolution units of an image record.
 constexpr int32_t kResolutionUnknown = 0;

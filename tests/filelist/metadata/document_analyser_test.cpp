@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "support/temp_files.h"
+#include "support/zip_archive.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ Facts FactsOf(const TCat57Record& record) { return {record.PageCount, record.Sub
 
 const Facts kNoFacts{0, "", ""};
 
-using Members = std::vector<std::pair<std::string, std::string>>;
+using Members = ZipMembers;
 
 const std::string kCore =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
@@ -88,14 +89,7 @@ class DocumentAnalyserTest : public testing::Test {
  protected:
   std::string Archive(const Members& members) {
     const std::string path = files_.folder() / ("package" + std::to_string(++archives_) + ".zip");
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& [name, data] : members) {
-      zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-      EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
-    }
-    EXPECT_EQ(zip_close(archive), 0);
+    WriteZipArchive(path, members);
     return path;
   }
   Facts OfArchive(const Members& members) { return FactsOf(TDocumentAnalyser().Analyse(Archive(members))); }

@@ -11,24 +11,18 @@
 #include <vector>
 
 #include "support/temp_folder.h"
+#include "support/zip_archive.h"
 
 namespace {
 
-using Members = std::vector<std::pair<std::string, std::string>>;
+using Members = ZipMembers;
 
 class ZipMemberReaderTest : public testing::Test {
  protected:
   // Writes an archive of the members, in order, with libzip itself.
   std::string MakeArchive(const Members& members) {
     const std::string path = folder_ / "test.zip";
-    int error = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    EXPECT_NE(archive, nullptr);
-    for (const auto& [name, data] : members) {
-      zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-      EXPECT_GE(zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8), 0) << name;
-    }
-    EXPECT_EQ(zip_close(archive), 0);
+    WriteZipArchive(path, members);
     return path;
   }
 
