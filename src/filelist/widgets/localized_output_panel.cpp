@@ -1,8 +1,8 @@
 #include "filelist/widgets/localized_output_panel.h"
 
-#include <QFileDialog>
 #include <QToolButton>
 
+#include "controls/dialogs/localized_folder_dialog.h"
 #include "controls/widgets/wrap_buttons.h"
 #include "filelist/naming/output_name_display.h"
 #include "lang/ui_strings.h"
@@ -14,6 +14,7 @@ namespace {
 
 // The longest alternative extension caption that fits; a longer one gives way to the short form.
 constexpr size_t kAlternativeCaptionMaxBytes = 17;
+constexpr size_t kChooseFolderSlot = 429;
 
 // A slot's text, or nothing when no language has filled the table that far.
 std::string Slot(size_t index) { return index < UIStrings.size() ? UIStrings[index] : std::string(); }
@@ -24,9 +25,12 @@ QString SlotText(size_t index) { return ToQString(Slot(index)); }
 
 std::optional<std::string> ChooseFolderWithDialog(QWidget* parent, const std::string& caption,
                                                   const std::string& start_folder) {
-  const QString folder = QFileDialog::getExistingDirectory(parent, ToQString(caption), PathToQString(start_folder));
-  if (folder.isEmpty()) return std::nullopt;
-  return PathFromQString(folder);
+  dialogs::TLocalizedFolderDialog dialog(false);
+  if (!caption.empty()) dialog.Captions.FormCaption = caption;
+  dialog.Owner = parent;
+  dialog.Path = start_folder;
+  if (!dialog.Execute() || dialog.Path.empty()) return std::nullopt;
+  return dialog.Path;
 }
 
 TLocalizedOutputPanel::TLocalizedOutputPanel(QWidget* parent) : TOutputPanel(parent) {
@@ -67,7 +71,7 @@ void TLocalizedOutputPanel::ResetToDefaults() {
 void TLocalizedOutputPanel::BrowseClick() {
   if (!ChooseFolder) return;
   const std::string start = FolderExists(OutputFolder()) ? OutputFolder() : std::string();
-  const std::optional<std::string> chosen = ChooseFolder(this, Slot(200), start);
+  const std::optional<std::string> chosen = ChooseFolder(this, Slot(kChooseFolderSlot), start);
   if (!chosen || *chosen == OutputFolder()) return;
   SetOutputFolder(*chosen);
   RaiseChange();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -15,6 +16,7 @@
 #include "controls/widgets/wrap_buttons.h"
 #include "filelist/naming/output_panel_presets.h"
 #include "lang/ui_strings.h"
+#include "support/gui/modal_dialog.h"
 #include "support/temp_folder.h"
 #include "text/settings/ini_store.h"
 #include "text/strings/fixed_tokens.h"
@@ -466,4 +468,31 @@ TEST(LocalizedOutputPanel, BrowsePicksTheFolderACancelKeepsIt) {
   EXPECT_EQ(start_seen, temp.path().string());  // an existing folder is where it starts
   EXPECT_EQ(panel.OutputFolder(), temp.path().string());
   EXPECT_EQ(changes, 1);
+}
+
+TEST(LocalizedOutputPanel, TheFolderChooserIsTheFolderDialogWithoutOptions) {
+  TempFolder temp;
+  const std::string typed = temp / "made later";
+  struct TCase {
+    const char* button;
+    std::optional<std::string> chosen;
+  };
+  for (const TCase& c : {TCase{"okButton", typed}, TCase{"cancelButton", std::nullopt}}) {
+    std::string start_shown;
+    bool options_shown = true;
+    QString title;
+    WhenModalShown([&](QWidget& form) {
+      title = form.windowTitle();
+      auto* edit = form.findChild<QLineEdit*>("pathEdit");
+      start_shown = edit->text().toStdString();
+      options_shown = form.findChild<QWidget*>("optionsColumn")->isVisibleTo(&form);
+      edit->clear();
+      QTest::keyClicks(edit, QString::fromStdString(typed));
+      form.findChild<QPushButton*>(c.button)->click();
+    });
+    EXPECT_EQ(ChooseFolderWithDialog(nullptr, "Output", temp.path().string()), c.chosen) << c.button;
+    EXPECT_EQ(start_shown, temp.path().string());
+    EXPECT_FALSE(options_shown);
+    EXPECT_EQ(title, QStringLiteral("Output"));
+  }
 }
