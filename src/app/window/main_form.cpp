@@ -193,6 +193,8 @@ void TMainForm::BuildFileListColumns() {
   FileList->Settings().CustomColumns = true;
   FileList->Clear();
   for (const TInitialColumn& column : kInitialColumns) FileList->AddColumn(column.id, column.visible, column.width);
+  FileList->SetShowPopupMenu(true);
+  FileList->FinishSetup();
 }
 
 // The controls are made at once; the start's settings then go into them.

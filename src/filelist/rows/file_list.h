@@ -72,6 +72,9 @@ class TFileList {
   // each went (entry k the new index of the row that was at k); empty, and nothing moved,
   // for fewer than two rows or an id that is no column kind. Shown rows follow their items.
   TIntegerArray SortByColumn(TFileColumnId id, int32_t sub_key, bool ascending, const TSortKeyContext& context);
+  // The items in `order` (entry k the old index of the item that goes to k, every index
+  // once), each moved once; returns the new index of every old one. Shown rows follow.
+  TIntegerArray Reorder(const TIntegerArray& order);
 
   // The tests every new row passes, in order (duplicates, the expression, hidden and binary
   // files, extensions), then the row; true when it was added. A scan has tested hidden and
@@ -118,9 +121,6 @@ class TFileList {
   // After rows went: the exact set is built again when it is next asked.
   void ForgetRowPaths();
   void SetExtraCount(int32_t& field, int32_t count);
-  // The items in `order` (entry k the old index of the item that goes to k), each moved
-  // once; returns the new index of every old one.
-  TIntegerArray Reorder(const TIntegerArray& order);
 
   // A deque: a million rows grow without moving the ones there, and with no room to spare.
   std::deque<TFileItem> items_;

@@ -64,7 +64,16 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::TextAlignmentRole) {
     if (const TFileColumn* column = columns_.VisibleColumn(index.column())) return AlignmentOf(*column);
   }
+  if (role == Qt::CheckStateRole && show_check_marks_ && index.column() == 0) {
+    const int32_t item = list_.ItemIndex(index.row());
+    if (item >= 0) return list_.Item(item).Checked ? Qt::Checked : Qt::Unchecked;
+  }
   return {};
+}
+
+// Not user-checkable: the view toggles a mark itself, by where the click lands.
+Qt::ItemFlags TFileListModel::flags(const QModelIndex& index) const {
+  return QAbstractTableModel::flags(index) | (index.isValid() ? Qt::ItemIsDragEnabled : Qt::NoItemFlags);
 }
 
 QVariant TFileListModel::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -92,13 +101,25 @@ void TFileListModel::SetDisplay(const TFileListDisplay& display) {
 void TFileListModel::SortByColumn(TFileColumnId id, int32_t sub_key, bool ascending) {
   AnnounceRows();
   if (list_.GetCount() < 2 || SortKeyKindOf(id) == TSortKeyKind::None) return;
+  const TSortKeyContext context{.FolderLevel = display_.FolderLevel, .TargetName = TargetName};
+  ChangeOrder([&] { return list_.SortByColumn(id, sub_key, ascending, context); });
+  if (OnSorted) OnSorted(this);
+}
+
+void TFileListModel::ReorderRows(const TIntegerArray& order) {
+  AnnounceRows();
+  if (order.size() != static_cast<size_t>(list_.GetCount())) return;
+  ChangeOrder([&] { return list_.Reorder(order); });
+}
+
+template <class Reorder>
+void TFileListModel::ChangeOrder(Reorder reorder) {
   emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
   const QModelIndexList before = persistentIndexList();
   TIntegerArray items;
   items.reserve(before.size());
   for (const QModelIndex& index : before) items.push_back(list_.ItemIndex(index.row()));
-  const TSortKeyContext context{.FolderLevel = display_.FolderLevel, .TargetName = TargetName};
-  const TIntegerArray new_position = list_.SortByColumn(id, sub_key, ascending, context);
+  const TIntegerArray new_position = reorder();
   QModelIndexList after;
   after.reserve(before.size());
   for (qsizetype k = 0; k < before.size(); ++k) {
@@ -108,7 +129,6 @@ void TFileListModel::SortByColumn(TFileColumnId id, int32_t sub_key, bool ascend
   }
   changePersistentIndexList(before, after);
   emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
-  if (OnSorted) OnSorted(this);
 }
 
 template <class Change>
@@ -200,6 +220,19 @@ void TFileListModel::RowChanged(int32_t index) {
 
 bool TFileListModel::SetItemStatus(int32_t index, TJobStatus status) {
   if (!list_.SetItemStatus(index, status)) return false;
+  RowChanged(index);
+  return true;
+}
+
+void TFileListModel::SetShowCheckMarks(bool value) {
+  if (value == show_check_marks_) return;
+  show_check_marks_ = value;
+  RefreshAll();
+}
+
+bool TFileListModel::SetItemChecked(int32_t index, bool checked) {
+  if (!list_.IsValidIndex(index)) return false;
+  list_.EditItem(index).Checked = checked;
   RowChanged(index);
   return true;
 }

@@ -24,6 +24,7 @@ class TFileListModel : public QAbstractTableModel {
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
   QVariant data(const QModelIndex& index, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   const TFileList& List() const { return list_; }
@@ -53,6 +54,10 @@ class TFileListModel : public QAbstractTableModel {
   TColumnSettingsChange ResetSettings();
 
   bool SetItemStatus(int32_t index, TJobStatus status);
+  // The first column shows each row's check mark while this is on.
+  void SetShowCheckMarks(bool value);
+  bool ShowCheckMarks() const { return show_check_marks_; }
+  bool SetItemChecked(int32_t index, bool checked);
   // The row's size and text statistics measured again.
   void RefreshRow(int32_t index);
   // Every cell may read something new: the naming of targets changed, say.
@@ -91,6 +96,9 @@ class TFileListModel : public QAbstractTableModel {
   void StartMetadataWorkers() { workers_->StartEnabled(); }
   // The kinds the shown columns read are switched on (kinds already on stay on).
   void UpdateMetadataKinds();
+  // The kinds that stay on whatever columns are shown.
+  void SetBaseKinds(const TMetadataKinds& kinds) { base_kinds_ = kinds; }
+  const TMetadataKinds& BaseKinds() const { return base_kinds_; }
 
   // Sorts every item (not only the shown ones) by the key of the column (id, sub_key), then
   // raises OnSorted; fewer than two rows or an id that is no column kind do nothing. Views
@@ -101,6 +109,10 @@ class TFileListModel : public QAbstractTableModel {
   void SortDescending(TFileColumnId id, int32_t sub_key) { SortByColumn(id, sub_key, false); }
   void SetStableSort(bool stable) { list_.StableSort = stable; }
   std::function<void(TFileListModel* sender)> OnSorted;
+  // Moves the items into `order` (entry k the old index of the item that goes to k); an
+  // order that is not one entry per item moves nothing. Views see a layout change as for
+  // a sort.
+  void ReorderRows(const TIntegerArray& order);
 
   // The row filter (see TFileList). A change of the shown rows resets the views.
   void SetFilterConditions(std::vector<TFilterCondition> conditions);
@@ -127,6 +139,10 @@ class TFileListModel : public QAbstractTableModel {
   // The rows shown changed as a whole.
   template <class Change>
   void ResetRows(Change change);
+  // `reorder` moves the items and returns the new index of every old one; the views keep
+  // their rows, selection and scroll position, which follow the items.
+  template <class Reorder>
+  void ChangeOrder(Reorder reorder);
 
   TFileList list_;
   TFileColumns columns_;
@@ -136,6 +152,7 @@ class TFileListModel : public QAbstractTableModel {
   TMetadataKinds base_kinds_;
   int update_depth_ = 0;
   int shown_rows_ = 0;
+  bool show_check_marks_ = false;
 };
 
 // Holds an update of the list for its lifetime.

@@ -73,6 +73,15 @@ TFileListView::TFileListView(QWidget* parent)
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(true);
   connect(header(), &QHeaderView::sectionClicked, this, [this](int section) { ColumnClick(section); });
+  connect(selectionModel(), &QItemSelectionModel::selectionChanged, this,
+          [this](const QItemSelection& selected, const QItemSelection& deselected) {
+            SelectionChanged(selected, deselected);
+          });
+  // Drops reach the view for its own rows only; it passes every other drag on.
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
+  setDropIndicatorShown(false);
+  SetAllowDragReorder(true);
   model_->SetFillExtra([this](int32_t index, const std::string& path, TFileItem& item) {
     if (OnFillExtra) OnFillExtra(this, index, path, item);
   });
@@ -282,6 +291,7 @@ void TFileListView::ApplyLanguage() {
   if (UIStrings.empty()) return;
   model_->ApplyLanguage();
   chooser_texts_ = ChooserTextsOfLanguage();
+  ApplyPopupCaptions();
 }
 
 void TFileListView::resizeEvent(QResizeEvent* event) {

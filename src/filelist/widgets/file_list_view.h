@@ -3,6 +3,7 @@
 // rows. The view keeps the display (column widths, the path columns cut in the middle), the
 // adding commands with their scans, and the list's events; what it holds of the rows it
 // reads from the model.
+#include <QItemSelection>
 #include <QStringList>
 #include <QTreeView>
 
@@ -12,10 +13,14 @@
 #include <string_view>
 
 #include "filelist/rows/file_list.h"
+#include "filelist/rows/list_commands.h"
+#include "filelist/rows/list_hit_info.h"
 #include "filelist/scan/list_file.h"
 #include "filelist/widgets/column_chooser_form.h"
 #include "filelist/widgets/file_list_model.h"
 
+class QMenu;
+class QMimeData;
 class TFolderScanRun;
 class TIniStore;
 
@@ -119,8 +124,8 @@ class TFileListView : public QTreeView {
   // The column chooser; true when the user applied it.
   bool ExecuteColumnDialog();
   const TColumnChooserTexts& ChooserTexts() const { return chooser_texts_; }
-  // Column titles, status texts, category names and the chooser's texts from the
-  // interface texts; nothing while none are loaded.
+  // Column titles, status texts, category names, the chooser's texts and the popup menu's
+  // captions from the interface texts; nothing while none are loaded.
   void ApplyLanguage();
 
   // The list commands (menus, popup menu and keys call them). Removal works on the shown
@@ -178,8 +183,86 @@ class TFileListView : public QTreeView {
   // The items of the selected rows, in row order.
   TIntegerArray SelectedItems() const;
 
+  // After the owner built the list: the metadata kinds on now stay on whatever columns
+  // are shown.
+  void FinishSetup();
+
+  // The popup menu, its commands and keys. Every command runs through RunCommand by its
+  // number; while a scan runs, none does.
+  bool OfferOpenCommand = true;
+  bool OfferAddCommands = true;  // add files, add folder, scan options
+  bool OfferImportList = true;
+  bool OfferExportList = true;
+  bool DeleteKeyRemoves = true;
+  // The owner's commands; filled before the menu is built, answered by OnExtraCommand with
+  // the selected row (an empty path, state 0 and index -1 without one).
+  TExtraCommands ExtraCommands;
+  std::function<void(TFileListView* sender, int32_t command_id, const std::string& full_path, int32_t state,
+                     int32_t index)>
+      OnExtraCommand;
+  bool ShowPopupMenu() const { return popup_menu_ != nullptr; }
+  // On builds a fresh menu; off drops it.
+  void SetShowPopupMenu(bool value);
+  QMenu* PopupMenu() const { return popup_menu_; }
+  void BuildPopupMenu();
+  // Shows the items that apply to the list now: run each time the menu opens.
+  void UpdatePopupItems();
+  void ApplyPopupCaptions();
+  // `status`: the status of the two removal commands by status.
+  void RunCommand(int32_t tag, TJobStatus status = 0);
+
+  // Double-click opens the selected row's file or folder, unless the cell under the mouse
+  // has a click action of its own.
+  bool OpenOnDoubleClick = true;
+  std::function<void(TFileListView* sender, int32_t row, int32_t state, const std::string& full_path)>
+      OnItemDblClick;
+
+  // Check marks in the first column; a click in its first pixels toggles the row's mark.
+  void SetShowCheckMarks(bool value) { model_->SetShowCheckMarks(value); }
+  bool ShowCheckMarks() const { return model_->ShowCheckMarks(); }
+  std::function<void(TFileListView* sender, int32_t row, const std::string& full_path, int32_t state, int32_t index,
+                     bool checked)>
+      OnCheckToggled;
+
+  // Raised for each row whose selection changed; a change of more rows than a user picks
+  // one by one is reported once, for the current row.
+  std::function<void(TFileListView* sender, int32_t row, bool selected, int32_t index, int32_t state,
+                     const std::string& full_path)>
+      OnSelectionChanged;
+  // The item last reported, -1 after a row that stands for none.
+  int32_t LastSelectedIndex = -1;
+  void SelectItem(int32_t row, bool selected);
+
+  // Dragging the selected rows within the list moves them (not while the row filter is on);
+  // files dragged in from outside go on to the window.
+  void SetAllowDragReorder(bool value);
+  bool AllowDragReorder() const { return allow_drag_reorder_; }
+  std::function<void(TFileListView* sender)> OnRowsMoved;
+  // What a drag of this view's rows carries.
+  QMimeData* NewRowDragData() const;
+  bool IsOwnRowDrag(const QMimeData* data) const;
+  // Drops the selected rows on the shown row `target` (outside the rows: at the end).
+  void DropSelectedRows(int32_t target);
+
+  // The row and cell at a point of the viewport.
+  TListHitInfo HitTest(int x, int y) const;
+  // The shown row at height `y` of the viewport, -1 below the rows.
+  int32_t RowAt(int y) const;
+  // The plain text of an item's cell of the kind (id, sub_key); empty outside the items.
+  std::string GetCellText(int32_t item, TFileColumnId id, int32_t sub_key) const;
+  // The same for the column shown at `position`; empty where none is.
+  std::string CellTextAt(int32_t item, int32_t position) const;
+
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+  void startDrag(Qt::DropActions supported_actions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   // The header takes the shown columns' widths (scaled when they fill the view) and the
@@ -190,6 +273,12 @@ class TFileListView : public QTreeView {
   void AddFileRow(const std::string& full_path, const TFileEntry& entry);
   // `row_path`: where the list gets its row after it was read, empty for none.
   bool ImportListPaths(const std::string& list_file, const std::string& row_path);
+  void AddStatusMenu(TListCommand tag);
+  void SelectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+  // A drag this view takes: its own rows, while it moves them.
+  bool AcceptsDrag(const QDropEvent& event) const;
+  // The first selected row's item, -1 without a selection.
+  int32_t SelectedItem() const;
 
   TFileListModel* model_;
   QAbstractItemDelegate* path_delegate_;
@@ -198,6 +287,8 @@ class TFileListView : public QTreeView {
   TStringArray removed_paths_;      // while OnItemsRemoved runs
   bool auto_width_ = false;
   TColumnChooserTexts chooser_texts_;
+  QMenu* popup_menu_ = nullptr;
+  bool allow_drag_reorder_ = false;
 };
 
 // Holds an update of the list for its lifetime.

@@ -129,6 +129,28 @@ TEST_F(MainFormTest, ADropAddsItsRegularFilesOnly) {
   EXPECT_EQ(form.FileList->GetCount(), 2);
 }
 
+// The list takes drags of its own rows only: files dragged onto it go on to the window.
+TEST_F(MainFormTest, FilesDroppedOnTheListReachTheWindow) {
+  const std::string a = folder / "a.txt";
+  WriteBytes(a, "a");
+  QMimeData data;
+  data.setUrls({FileUrl(a)});
+  QWidget* list_area = form.FileList->viewport();
+  const QPoint at(10, 10);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list_area, &enter);
+  ASSERT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(list_area->mapTo(&form, at)), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&form, &drop);
+  ASSERT_EQ(form.FileList->GetCount(), 1);
+  EXPECT_EQ(form.FileList->GetFileName(0), a);
+}
+
+TEST_F(MainFormTest, TheListHasItsPopupMenu) {
+  ASSERT_TRUE(form.FileList->ShowPopupMenu());
+  EXPECT_FALSE(form.FileList->PopupMenu()->actions().isEmpty());
+}
+
 TEST_F(MainFormTest, ANameThatIsNotUtf8IsDroppedAndConvertedWithItsBytes) {
   const std::string source = folder / "caf\xE9 \xFF.txt";
   WriteBytes(source, "line\r\n");

@@ -72,6 +72,11 @@ TEST_F(FileListModelTest, EachChangeIsAnnouncedAsItHappens) {
       {"cleared", [](TFileListModel& m) { m.Clear(); }, {.reset = 1, .count_changed = 1}, 0},
       {"sorted", [](TFileListModel& m) { m.SortDescending(fcName, 0); }, {.layout = 1}, 3},
       {"sorted by no column kind", [](TFileListModel& m) { m.SortAscending(0, 0); }, {}, 3},
+      {"reordered", [](TFileListModel& m) { m.ReorderRows({2, 0, 1}); }, {.layout = 1}, 3},
+      {"an order of another length", [](TFileListModel& m) { m.ReorderRows({1, 0}); }, {}, 3},
+      {"a check mark", [](TFileListModel& m) { m.SetItemChecked(2, true); }, {.changed = 1}, 3},
+      {"a check mark outside the rows", [](TFileListModel& m) { m.SetItemChecked(3, true); }, {}, 3},
+      {"check marks shown", [](TFileListModel& m) { m.SetShowCheckMarks(true); }, {.changed = 1}, 3},
       {"the filter switched on and off",
        [](TFileListModel& m) {
          m.SetFiltered(true);
