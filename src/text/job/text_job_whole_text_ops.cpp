@@ -2,7 +2,6 @@
 #include "platform/case_mapping.h"
 #include "text/strings/char_conversions.h"
 #include "text/markup/markup_escapes.h"
-#include "text/strings/replace_all.h"
 #include "text/strings/running_numbers.h"
 #include "text/markup/substitution_tables.h"
 #include "text/markup/text_converters.h"
@@ -12,13 +11,6 @@
 #include "text/strings/text_transforms.h"
 #include "text/strings/trim.h"
 #include "text/strings/value_text.h"
-
-namespace {
-
-// The table id whose pairs are keyed by lower-case letters, whatever its sign.
-bool IsLowerCaseKeyedTable(int32_t id) { return id == kMorseCodeTable || id == -kMorseCodeTable; }
-
-}  // namespace
 
 void TTextJob::ApplyReplace() {
   if (ReplaceText.empty() || !SetRepresentation(trText)) return;
@@ -79,7 +71,5 @@ void TTextJob::ApplyExternalConvert() {
   if (SubstitutionTransliterate) converted = TransliterateChars(converted);
   if (SubstitutionVariantA || SubstitutionVariantB)
     table = AdjustSubstitutionTable(SubstitutionVariantA, SubstitutionVariantB, table);
-  for (const TReplacementPair& pair : table)
-    if (!pair.Find.empty()) converted = ReplaceAll(converted, pair.Find, pair.Replacement);
-  Text = std::move(converted);
+  Text = ApplyReplacementPairs(std::move(converted), table);
 }

@@ -5,6 +5,7 @@
 
 #include "platform/case_mapping.h"
 #include "platform/utf8.h"
+#include "text/strings/replace_all.h"
 
 namespace {
 
@@ -57,6 +58,8 @@ void AddLetters(TReplacementPairArray& table, const auto& entries) {
 
 }  // namespace
 
+bool IsLowerCaseKeyedTable(int32_t id) { return id == kMorseCodeTable || id == -kMorseCodeTable; }
+
 TReplacementPairArray GetSubstitutionTable(int32_t id, bool option) {
   TReplacementPairArray table;
   switch (id < 0 ? -static_cast<int64_t>(id) : id) {
@@ -94,4 +97,10 @@ TReplacementPairArray AdjustSubstitutionTable(bool reverse, bool longest_first, 
       return Utf8Length(a.Find) > Utf8Length(b.Find);
     });
   return result;
+}
+
+std::string ApplyReplacementPairs(std::string text, const TReplacementPairArray& table) {
+  for (const TReplacementPair& pair : table)
+    if (!pair.Find.empty()) text = ReplaceAll(text, pair.Find, pair.Replacement);
+  return text;
 }
