@@ -190,6 +190,10 @@ class TFileListView : public QTreeView {
   void AddFileRow(const std::string& full_path, const TFileEntry& entry);
   // `row_path`: where the list gets its row after it was read, empty for none.
   bool ImportListPaths(const std::string& list_file, const std::string& row_path);
+  // The shown rows whose items are `wanted` (and that OnRemoveItem lets go) are removed,
+  // then AfterRemove; the selection is cleared.
+  void RemoveShownRowsWhere(const std::function<bool(int32_t item)>& wanted);
+  void RemoveItemRuns(const TIntegerArray& ascending_items);
 
   TFileListModel* model_;
   QAbstractItemDelegate* path_delegate_;
