@@ -37,6 +37,9 @@ constexpr int kTextFilesSlot = 480;
 constexpr int kAllFilesSlot = 500;
 constexpr const char* kTextFileExt = "TXT";
 constexpr const char* kFilterJoin = ";;";
+// Up to this many spans of neighbouring rows are removed one by one; each costs a pass
+// over the rows behind it.
+constexpr size_t kAnnouncedRemovalSpans = 32;
 
 // The folder that holds `path`; the root holds itself.
 std::string ParentFolder(const std::string& path) {
@@ -127,17 +130,23 @@ void TFileListView::RemoveShownRowsWhere(const std::function<bool(int32_t item)>
 }
 
 void TFileListView::RemoveItemRuns(const TIntegerArray& ascending_items) {
-  // One span of neighbours at a time, each one announced removal; the spans before have
-  // moved the later items down by what they took.
+  TIntegerArray run_starts;
+  for (size_t i = 0; i < ascending_items.size(); ++i)
+    if (i == 0 || ascending_items[i] != ascending_items[i - 1] + 1) run_starts.push_back(static_cast<int32_t>(i));
+  // Many spans are taken in one pass, which the views see as a reset: they lose their
+  // scroll position, which a few removals keep.
+  if (run_starts.size() > kAnnouncedRemovalSpans) {
+    model_->RemoveItems(ascending_items);
+    return;
+  }
+  // The spans before have moved the later items down by what they took.
   int32_t taken = 0;
-  size_t start = 0;
-  while (start < ascending_items.size()) {
-    size_t end = start + 1;
-    while (end < ascending_items.size() && ascending_items[end] == ascending_items[end - 1] + 1) ++end;
+  for (size_t run = 0; run < run_starts.size(); ++run) {
+    const auto start = static_cast<size_t>(run_starts[run]);
+    const size_t end = run + 1 < run_starts.size() ? static_cast<size_t>(run_starts[run + 1]) : ascending_items.size();
     const auto count = static_cast<int32_t>(end - start);
     model_->RemoveRows(ascending_items[start] - taken, count);
     taken += count;
-    start = end;
   }
 }
 

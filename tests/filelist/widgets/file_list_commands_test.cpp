@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -159,6 +162,44 @@ TEST_F(FileListCommandsTest, RemoveByStatusTakesTheEqualOrTheOtherRows) {
     view.RemoveByStatus(10, c.equal);
     EXPECT_EQ(Remaining(), c.remaining);
     EXPECT_EQ(view.SelectedCount(), 0);
+  }
+}
+
+TEST_F(FileListCommandsTest, ScatteredRowsGoInListOrderWhetherFewOrMany) {
+  view.Settings().KeepRemovedPaths = true;
+  Paths removed;
+  view.OnItemsRemoved = [&](TFileListView* sender) { removed = sender->RemovedPaths(); };
+  // Every third row is hidden by the row filter; of the shown ones every other has status 1.
+  for (const int32_t count : {12, 600}) {
+    SCOPED_TRACE(count);
+    view.Model().SetFiltered(false);
+    view.RemoveAll();
+    Paths all;
+    for (int32_t i = 0; i < count; ++i) all.push_back("/r/" + std::to_string(i) + (i % 3 == 2 ? ".log" : ".txt"));
+    Rows(all);
+    Paths kept;
+    Paths gone;
+    for (int32_t i = 0; i < count; ++i) {
+      const bool shown = i % 3 != 2;
+      if (shown && i % 2 == 0) view.SetItemStatus(i, 1);
+      (shown && i % 2 == 0 ? gone : kept).push_back(all[static_cast<size_t>(i)]);
+    }
+    FilterRows("txt");
+    view.RemoveByStatus(1, true);
+    EXPECT_EQ(Remaining(), kept);
+    EXPECT_EQ(removed, gone);
+    // The view shows the kept items the filter lets through, in order.
+    Paths shown;
+    for (int row = 0; row < view.model()->rowCount(); ++row)
+      shown.push_back(view.model()->index(row, 3).data().toString().toStdString());
+    Paths kept_txt;
+    std::copy_if(kept.begin(), kept.end(), std::back_inserter(kept_txt),
+                 [](const std::string& path) { return path.ends_with(".txt"); });
+    EXPECT_EQ(shown, kept_txt);
+    // The rows still waiting for their metadata are the kept ones, at their new places.
+    TIntegerArray waiting(kept.size());
+    std::iota(waiting.begin(), waiting.end(), 0);
+    EXPECT_EQ(view.List().NewIndices(), waiting);
   }
 }
 
