@@ -155,7 +155,7 @@ bool TFileListView::PassesFilters(int32_t index) const {
   const TFileItem& item = List().Item(index);
   const TFileListSettings& settings = List().Settings;
   if (!(item.IsFolder ? settings.AcceptFolders : settings.AcceptFiles)) return false;
-  // The expression matches through the model's own filter, which compiles on first use.
+  // Matching is not const; the model owns the filter.
   TRegexNameFilter& regex = model_->Settings().RegexFilter;
   try {
     if (regex.HasExpression() && !regex.Matches(item.FullPath())) return false;
