@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -71,6 +72,15 @@ constexpr int kCancelSlot = 154;
 constexpr int kFilesSlot = 10;
 constexpr int kConvertSlot = 170;
 constexpr int kExitSlot = 177;
+constexpr int kAddFilesSlot = 432;
+constexpr int kAddFolderSlot = 439;
+constexpr int kRemoveSelectedSlot = 50;
+constexpr int kKeepSelectedSlot = 51;
+constexpr int kClearListSlot = 44;
+constexpr int kExportListSlot = 213;
+constexpr int kImportListSlot = 212;
+constexpr int kClearSlot = 43;
+constexpr int kRemoveSlot = 54;
 constexpr int kSourcePathTitleSlot = 786;
 constexpr int kTargetPathTitleSlot = 787;
 constexpr int kNoTargetNameSlot = 7;
@@ -85,6 +95,8 @@ constexpr int kDividerMargin = 40;
 constexpr int kHandOverRetryMs = 200;
 
 QString Text(int slot) { return ToQString(UIText(slot)); }
+// A command that opens a dialog.
+QString DialogCommandText(int slot) { return ToQString(UIText(slot) + lang::kCommandSuffix); }
 
 // The window's output panel: every option offered, the plain extension caption, the
 // presets of the editable mode with the short and the further extensions.
@@ -153,6 +165,7 @@ void TMainForm::BuildLayout() {
   auto* main_layout = new QVBoxLayout(MainArea);
   main_layout->addWidget(FileCountLabel);
   main_layout->addWidget(FileList, 1);
+  BuildListButtons(*main_layout);
 
   Divider = new QSplitter(Qt::Horizontal, this);
   Divider->setChildrenCollapsible(false);
@@ -181,9 +194,37 @@ void TMainForm::BuildLayout() {
   };
 }
 
+void TMainForm::BuildListButtons(QLayout& layout) {
+  auto* row = new QHBoxLayout;
+  AddFilesButton = new QPushButton(MainArea);
+  AddFolderButton = new QPushButton(MainArea);
+  ClearButton = new QPushButton(MainArea);
+  RemoveButton = new QPushButton(MainArea);
+  row->addWidget(AddFilesButton);
+  row->addWidget(AddFolderButton);
+  row->addStretch(1);
+  row->addWidget(RemoveButton);
+  row->addWidget(ClearButton);
+  layout.addItem(row);
+  connect(AddFilesButton, &QPushButton::clicked, this, [this] { AddFilesClick(); });
+  connect(AddFolderButton, &QPushButton::clicked, this, [this] { AddFolderClick(); });
+  connect(ClearButton, &QPushButton::clicked, this, [this] { RemoveAllClick(); });
+  connect(RemoveButton, &QPushButton::clicked, this, [this] { RemoveSelectedClick(); });
+}
+
 void TMainForm::BuildMenu() {
   MainMenu = menuBar()->addMenu(QString());
   ConvertAction = MainMenu->addAction(QString(), this, [this] { ConvertClick(); });
+  MainMenu->addSeparator();
+  AddFilesAction = MainMenu->addAction(QString(), this, [this] { AddFilesClick(); });
+  AddFolderAction = MainMenu->addAction(QString(), this, [this] { AddFolderClick(); });
+  MainMenu->addSeparator();
+  RemoveSelectedAction = MainMenu->addAction(QString(), this, [this] { RemoveSelectedClick(); });
+  RemoveUnselectedAction = MainMenu->addAction(QString(), this, [this] { RemoveUnselectedClick(); });
+  RemoveAllAction = MainMenu->addAction(QString(), this, [this] { RemoveAllClick(); });
+  MainMenu->addSeparator();
+  ExportListAction = MainMenu->addAction(QString(), this, [this] { ExportListClick(); });
+  ImportListAction = MainMenu->addAction(QString(), this, [this] { ImportListClick(); });
   MainMenu->addSeparator();
   ExitAction = MainMenu->addAction(QString(), this, [this] { ExitClick(); });
 }
@@ -238,9 +279,20 @@ void TMainForm::RegisterWithShell() {
 void TMainForm::ApplyLanguage(TUILanguageId) {
   MainMenu->setTitle(Text(kMenuSlot));
   ConvertAction->setText(Text(kConvertSlot));
+  AddFilesAction->setText(DialogCommandText(kAddFilesSlot));
+  AddFolderAction->setText(DialogCommandText(kAddFolderSlot));
+  RemoveSelectedAction->setText(Text(kRemoveSelectedSlot));
+  RemoveUnselectedAction->setText(Text(kKeepSelectedSlot));
+  RemoveAllAction->setText(Text(kClearListSlot));
+  ExportListAction->setText(DialogCommandText(kExportListSlot));
+  ImportListAction->setText(DialogCommandText(kImportListSlot));
   ExitAction->setText(Text(kExitSlot));
   UpdateFileCountCaption();
+  AddFilesButton->setText(DialogCommandText(kAddFilesSlot));
+  AddFolderButton->setText(DialogCommandText(kAddFolderSlot));
+  ClearButton->setText(Text(kClearSlot));
   ConvertButton->setText(Text(kConvertSlot));
+  RemoveButton->setText(Text(kRemoveSlot));
   // After the list's own titles (the shell's language pass): two columns have titles of the window's.
   FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
   FileList->SetColumnCaption(fcTargetName, 0, UIText(kTargetPathTitleSlot));
@@ -256,6 +308,34 @@ void TMainForm::UpdateFileCountCaption() {
 void TMainForm::FocusConvertButton() { ConvertButton->setFocus(); }
 
 void TMainForm::ExitClick() { close(); }
+
+void TMainForm::AddFilesClick() {
+  if (TakesPaths()) FileList->ExecuteAddFiles();
+}
+
+void TMainForm::AddFolderClick() {
+  if (TakesPaths()) FileList->ExecuteAddFolder();
+}
+
+void TMainForm::RemoveSelectedClick() {
+  if (TakesPaths()) FileList->RemoveSelected();
+}
+
+void TMainForm::RemoveUnselectedClick() {
+  if (TakesPaths()) FileList->RemoveUnselected();
+}
+
+void TMainForm::RemoveAllClick() {
+  if (TakesPaths()) FileList->RemoveAll();
+}
+
+void TMainForm::ExportListClick() {
+  if (TakesPaths()) FileList->ExecuteExportList();
+}
+
+void TMainForm::ImportListClick() {
+  if (TakesPaths()) FileList->ExecuteImportList();
+}
 
 bool TMainForm::TakesPaths() const { return !Converting && !FileList->Scanning(); }
 

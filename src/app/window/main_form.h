@@ -17,6 +17,7 @@
 #include "text/text_types.h"
 
 class QAction;
+class QLayout;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -66,8 +67,20 @@ class TMainForm : public QMainWindow {
   QWidget* SidePanel;
   QWidget* MainArea;
   QSplitter* Divider;  // its first size is the side panel's width
+  // Under the list: the adding and removing commands the menu holds too.
+  QPushButton* AddFilesButton;
+  QPushButton* AddFolderButton;
+  QPushButton* ClearButton;  // removes every row
+  QPushButton* RemoveButton;  // removes the selected rows
   QMenu* MainMenu;
   QAction* ConvertAction;
+  QAction* AddFilesAction;
+  QAction* AddFolderAction;
+  QAction* RemoveSelectedAction;
+  QAction* RemoveUnselectedAction;
+  QAction* RemoveAllAction;
+  QAction* ExportListAction;
+  QAction* ImportListAction;
   QAction* ExitAction;
   // Set while a conversion run goes on; commands that change the list wait for its end.
   bool Converting = false;
@@ -76,6 +89,14 @@ class TMainForm : public QMainWindow {
   void UpdateFileCountCaption();
   void FocusConvertButton();
   void ExitClick();
+  // The list's commands; none changes the list while a run or a scan goes on.
+  void AddFilesClick();
+  void AddFolderClick();
+  void RemoveSelectedClick();
+  void RemoveUnselectedClick();
+  void RemoveAllClick();
+  void ExportListClick();
+  void ImportListClick();
   void FormDropFiles(const TStringArray& names);
   void AddPathLists(const TStringArray& files, const TStringArray& folders);
   // What a second start names goes into this window's list, as its own command line would.
@@ -109,10 +130,12 @@ class TMainForm : public QMainWindow {
  private:
   void BuildLayout();
   void BuildMenu();
+  void BuildListButtons(QLayout& layout);
   void BuildFileListColumns();
   void BuildOptions();
   void RegisterWithShell();
-  // Drops and handed-over paths wait for neither a run nor a scan: they are refused.
+  // Drops, handed-over paths and the list's commands wait for neither a run nor a scan:
+  // they are refused.
   bool TakesPaths() const;
 
   TIntegerArray RowsOf(TRunScope scope) const;

@@ -16,6 +16,13 @@ void DropRemovedIndices(TIntegerArray& indices, int32_t first, int32_t count) {
     if (index >= first + count) index -= count;
 }
 
+// Index lists into the items after they moved: `moved` holds each old index's new one, -1
+// for an item that went.
+void MoveIndices(TIntegerArray& indices, const TIntegerArray& moved) {
+  std::erase_if(indices, [&](int32_t index) { return moved[static_cast<size_t>(index)] < 0; });
+  for (int32_t& index : indices) index = moved[static_cast<size_t>(index)];
+}
+
 }  // namespace
 
 std::string TFileList::GetFileName(int32_t index) const {
@@ -222,6 +229,26 @@ void TFileList::RemoveRows(int32_t first, int32_t count) {
   // keep their place.
   DropRemovedIndices(new_indices_, first, count);
   DropRemovedIndices(filtered_indices_, first, count);
+}
+
+void TFileList::RemoveItems(const TIntegerArray& ascending) {
+  TIntegerArray moved(items_.size());
+  size_t next_gone = 0;
+  int32_t kept = 0;
+  for (int32_t index = 0; index < GetCount(); ++index) {
+    auto& item = items_[static_cast<size_t>(index)];
+    if (next_gone < ascending.size() && ascending[next_gone] == index) {
+      ++next_gone;
+      moved[static_cast<size_t>(index)] = -1;
+      if (Settings.KeepRemovedPaths) removed_paths_.push_back(item.FullPath());
+      continue;
+    }
+    if (kept != index) items_[static_cast<size_t>(kept)] = std::move(item);
+    moved[static_cast<size_t>(index)] = kept++;
+  }
+  items_.erase(items_.begin() + kept, items_.end());
+  MoveIndices(new_indices_, moved);
+  MoveIndices(filtered_indices_, moved);
 }
 
 TStringArray TFileList::AfterRemove() {

@@ -109,6 +109,8 @@ class TFileList {
 
   // Removes `count` items from `first`; their paths are kept for TakeRemovedPaths when asked.
   void RemoveRows(int32_t first, int32_t count);
+  // Removes the items at these ascending indices in one pass, however scattered.
+  void RemoveItems(const TIntegerArray& ascending);
   // After every removal: an emptied list forgets its duplicate keys and metadata records.
   // The paths kept since the last removal come back once.
   TStringArray AfterRemove();

@@ -261,6 +261,12 @@ void TFileListModel::RemoveRows(int32_t first, int32_t count) {
   emit countChanged();
 }
 
+void TFileListModel::RemoveItems(const TIntegerArray& ascending) {
+  AnnounceRows();
+  if (ascending.empty()) return;
+  ResetRows([&] { list_.RemoveItems(ascending); });
+}
+
 void TFileListModel::Clear() {
   workers_->StopAll();
   beginResetModel();

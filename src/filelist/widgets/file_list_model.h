@@ -64,6 +64,9 @@ class TFileListModel : public QAbstractTableModel {
   void RefreshAll();
   // Removes `count` items from `first` (item indices, not shown rows).
   void RemoveRows(int32_t first, int32_t count);
+  // Removes the items at these ascending indices in one pass, announced as a reset: for
+  // many scattered items, where one removal per span would move the rows once per span.
+  void RemoveItems(const TIntegerArray& ascending);
   // See TFileList::AfterRemove; an emptied list stops its workers first.
   TStringArray AfterRemove();
   // No rows, no columns.

@@ -279,6 +279,10 @@ class TFileListView : public QTreeView {
   bool AcceptsDrag(const QDropEvent& event) const;
   // The first selected row's item, -1 without a selection.
   int32_t SelectedItem() const;
+  // The shown rows whose items are `wanted` (and that OnRemoveItem lets go) are removed,
+  // then AfterRemove; the selection is cleared.
+  void RemoveShownRowsWhere(const std::function<bool(int32_t item)>& wanted);
+  void RemoveItemRuns(const TIntegerArray& ascending_items);
 
   TFileListModel* model_;
   QAbstractItemDelegate* path_delegate_;

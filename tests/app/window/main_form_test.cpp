@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <thread>
 
@@ -24,8 +26,10 @@
 #include "app/window/conversion_choices.h"
 #include "controls/choices/code_page_combo_box.h"
 #include "controls/options_panel/options_panel.h"
+#include "controls/support/qt_text.h"
 #include "controls/widgets/wrap_buttons.h"
 #include "app/run_test_support.h"
+#include "support/gui/fake_desktop_services.h"
 #include "support/gui/gui_test_support.h"
 #include "support/temp_folder.h"
 #include "text/job/text_job.h"
@@ -268,6 +272,73 @@ TEST_F(MainFormTest, ALanguageSwitchRecaptionsTheWindow) {
   EXPECT_EQ(input->currentText().toStdString(), german_detect);
   EXPECT_NE(german_detect, UIStrings[243]);
   SwitchLanguage(form, 0);
+}
+
+TEST_F(MainFormTest, TheMenuAndTheListButtonsCarryTheListCommandsEachWithItsOwnCaption) {
+  SetLanguage(1);
+  SwitchLanguage(form, 1);
+  const std::string dots = "...";
+  std::vector<std::string> items;
+  for (const QAction* action : form.MainMenu->actions())
+    if (!action->isSeparator()) items.push_back(action->text().toStdString());
+  EXPECT_EQ(form.MainMenu->title().toStdString(), UIStrings[9]);
+  EXPECT_EQ(items, (std::vector<std::string>{UIStrings[170], UIStrings[432] + dots, UIStrings[439] + dots,
+                                             UIStrings[50], UIStrings[51], UIStrings[44], UIStrings[213] + dots,
+                                             UIStrings[212] + dots, UIStrings[177]}));
+  EXPECT_EQ(std::set<std::string>(items.begin(), items.end()).size(), items.size());
+  EXPECT_EQ(form.AddFilesButton->text().toStdString(), UIStrings[432] + dots);
+  EXPECT_EQ(form.AddFolderButton->text().toStdString(), UIStrings[439] + dots);
+  EXPECT_EQ(form.ClearButton->text().toStdString(), UIStrings[43]);
+  EXPECT_EQ(form.RemoveButton->text().toStdString(), UIStrings[54]);
+  EXPECT_NE(UIStrings[43], UIStrings[44]);
+  SetLanguage(0);
+  SwitchLanguage(form, 0);
+  EXPECT_EQ(form.RemoveUnselectedAction->text().toStdString(), UIStrings[51]);
+}
+
+TEST_F(MainFormTest, TheMenuItemsAndButtonsRunTheirListCommands) {
+  TFakeDesktopServices desktop;
+  const std::string a = folder / "a.txt";
+  const std::string b = folder / "b.txt";
+  const std::string c = folder / "c.txt";
+  for (const std::string& file : {a, b, c}) WriteBytes(file, "x");
+  TFileListView& list = *form.FileList;
+  const auto select_row = [&](int row) {
+    list.selectionModel()->select(list.model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+  };
+  const auto rows = [&] {
+    std::vector<std::string> paths;
+    for (const TFileItem& item : list.List().Items()) paths.push_back(item.FullPath());
+    return paths;
+  };
+
+  desktop.FilesToOpen = {PathToQString(a), PathToQString(b), PathToQString(c)};
+  form.AddFilesAction->trigger();
+  EXPECT_EQ(rows(), (std::vector<std::string>{a, b, c}));
+  EXPECT_EQ(form.FileCountLabel->text().toStdString(), UIStrings[10] + " (3)");
+  select_row(0);
+  form.RemoveSelectedAction->trigger();
+  EXPECT_EQ(rows(), (std::vector<std::string>{b, c}));
+  select_row(1);
+  form.RemoveUnselectedAction->trigger();
+  EXPECT_EQ(rows(), (std::vector<std::string>{c}));
+  form.AddFilesButton->click();
+  select_row(0);
+  form.RemoveButton->click();
+  EXPECT_EQ(rows(), (std::vector<std::string>{a, b, c}));
+  form.ClearButton->click();
+  EXPECT_TRUE(rows().empty());
+  form.AddFilesAction->trigger();
+  form.RemoveAllAction->trigger();
+  EXPECT_TRUE(rows().empty());
+  EXPECT_EQ(form.FileCountLabel->text().toStdString(), UIStrings[10]);
+
+  desktop.Requests.clear();
+  form.ExportListAction->trigger();
+  form.ImportListAction->trigger();
+  ASSERT_EQ(desktop.Requests.size(), 2u);
+  EXPECT_EQ(desktop.Requests[0].Title.toStdString(), UIStrings[213]);
+  EXPECT_EQ(desktop.Requests[1].Title.toStdString(), UIStrings[212]);
 }
 
 TEST_F(MainFormTest, TheOutputPanelStandsUnderTheChoicesWithEveryOption) {
