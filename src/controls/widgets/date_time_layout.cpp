@@ -60,10 +60,12 @@ std::string WidenFields(std::string_view format) {
 }  // namespace
 
 std::string DateTimeDisplayFormat(const TFormatSettings& settings) {
-  const std::string_view date =
-      IsNumericFormat(settings.ShortDateFormat, kDateFieldLetters, kDateFieldLetters) ? settings.ShortDateFormat : kFallbackDateFormat;
-  const std::string_view time =
-      IsNumericFormat(settings.LongTimeFormat, kTimeFieldLetters, kRequiredTimeLetters) ? settings.LongTimeFormat : kFallbackTimeFormat;
+  const std::string_view date = IsNumericFormat(settings.ShortDateFormat, kDateFieldLetters, kDateFieldLetters)
+                                    ? settings.ShortDateFormat
+                                    : kFallbackDateFormat;
+  const std::string_view time = IsNumericFormat(settings.LongTimeFormat, kTimeFieldLetters, kRequiredTimeLetters)
+                                    ? settings.LongTimeFormat
+                                    : kFallbackTimeFormat;
   return WidenFields(std::string(date) + std::string(kDateTimeSeparator) + std::string(time));
 }
 

@@ -15,7 +15,8 @@ void TRecordList::SetText(int index, std::string text) {
 }
 
 int TRecordList::IndexOfValue(int32_t value) const {
-  const auto found = std::find_if(records_.begin(), records_.end(), [value](const TListRecord& r) { return r.Value == value; });
+  const auto found =
+      std::find_if(records_.begin(), records_.end(), [value](const TListRecord& r) { return r.Value == value; });
   return found == records_.end() ? -1 : static_cast<int>(found - records_.begin());
 }
 

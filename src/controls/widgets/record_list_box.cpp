@@ -23,7 +23,8 @@ constexpr auto kRowsDragFormat = "application/x-textconv-record-rows";
 // row height in and centred in height.
 class TRecordDelegate : public QStyledItemDelegate {
  public:
-  TRecordDelegate(const TRecordList& records, TRecordListBox& box) : QStyledItemDelegate(&box), records_(records), box_(box) {}
+  TRecordDelegate(const TRecordList& records, TRecordListBox& box)
+      : QStyledItemDelegate(&box), records_(records), box_(box) {}
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     const bool selected = option.state.testFlag(QStyle::State_Selected);

@@ -15,7 +15,8 @@ namespace {
 class RecordListBoxTest : public ::testing::Test {
  protected:
   RecordListBoxTest() : box_(new TRecordListBox(&window_)) {
-    for (int32_t value : {10, 20, 30, 40}) box_->AddRecord("record " + std::to_string(value), value, "d" + std::to_string(value));
+    for (int32_t value : {10, 20, 30, 40})
+      box_->AddRecord("record " + std::to_string(value), value, "d" + std::to_string(value));
     box_->OnRecordsChanged = [this](TRecordListBox&) { ++records_changed_; };
     box_->OnOrderChanged = [this](TRecordListBox&) { ++order_changed_; };
     box_->resize(200, 200);
