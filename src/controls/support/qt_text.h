@@ -1,8 +1,9 @@
 #pragma once
 // Our interfaces hold UTF-8 std::string; Qt's widgets hold QString. These cross the
-// boundary, so that every widget converts the same way. Paths are bytes: a name that is
-// not UTF-8 goes through the file-name codec, which keeps its bytes both ways.
-#include <QFile>
+// boundary, so that every widget converts the same way. Paths are bytes: a byte that is
+// not part of UTF-8 stands in the QString as a lone surrogate U+DC80..U+DCFF (no valid
+// name holds one), so that a path shown and edited in a widget comes back as its bytes.
+// Qt's own file-name codec would turn such bytes into U+FFFD for good.
 #include <QString>
 
 #include <string>
@@ -14,8 +15,5 @@ inline QString ToQString(std::string_view text) {
 
 inline std::string FromQString(const QString& text) { return text.toStdString(); }
 
-inline QString PathToQString(std::string_view path) {
-  return QFile::decodeName(QByteArray(path.data(), static_cast<qsizetype>(path.size())));
-}
-
-inline std::string PathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString PathToQString(std::string_view path);
+std::string PathFromQString(const QString& path);
