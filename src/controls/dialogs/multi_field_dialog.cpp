@@ -43,29 +43,11 @@ QLabel* BoldLabel(const std::string& text) {
 class TMultiFieldForm : public QDialog {
  public:
   explicit TMultiFieldForm(const std::vector<TMultiFieldDialogField>& fields) {
-    auto* fields_panel = new QWidget;
-    auto* fields_layout = new QVBoxLayout(fields_panel);
-    fields_layout->setContentsMargins(kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder);
-    fields_layout->setSpacing(kFieldSpacing);
-    for (const TMultiFieldDialogField& field : fields) editors_.push_back(AddEditor(field, *fields_layout));
-
-    auto* button_panel = new QWidget;
-    auto* button_layout = new QHBoxLayout(button_panel);
-    button_layout->setContentsMargins(kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder);
-    button_layout->setSpacing(kButtonSpacing);
-    cancel_button_ = new QPushButton;
-    ok_button_ = new QPushButton;
-    connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
-    button_layout->addWidget(cancel_button_);
-    button_layout->addWidget(ok_button_);
-    button_layout->addStretch();
-
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(fields_panel);
-    layout->addWidget(button_panel);
+    layout->addWidget(FieldsPanel(fields));
+    layout->addWidget(ButtonPanel());
     layout->addStretch();
     // Only a button inside its dialog can be its default.
     ok_button_->setDefault(true);
@@ -103,6 +85,30 @@ class TMultiFieldForm : public QDialog {
   size_t FieldCount() const { return editors_.size(); }
 
  private:
+  QWidget* FieldsPanel(const std::vector<TMultiFieldDialogField>& fields) {
+    auto* panel = new QWidget;
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder);
+    layout->setSpacing(kFieldSpacing);
+    for (const TMultiFieldDialogField& field : fields) editors_.push_back(AddEditor(field, *layout));
+    return panel;
+  }
+
+  QWidget* ButtonPanel() {
+    auto* panel = new QWidget;
+    auto* layout = new QHBoxLayout(panel);
+    layout->setContentsMargins(kPanelBorder, kPanelBorder, kPanelBorder, kPanelBorder);
+    layout->setSpacing(kButtonSpacing);
+    cancel_button_ = new QPushButton;
+    ok_button_ = new QPushButton;
+    connect(cancel_button_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ok_button_, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(cancel_button_);
+    layout->addWidget(ok_button_);
+    layout->addStretch();
+    return panel;
+  }
+
   QWidget* AddEditor(const TMultiFieldDialogField& field, QVBoxLayout& layout) {
     QWidget* editor = nullptr;
     switch (field.Kind) {
