@@ -1,13 +1,12 @@
 #include "app/conversion/conversion_run.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "app/conversion/batch_exit_status.h"
 #include "app/conversion/run_progress.h"
+#include "controls/support/desktop_services.h"
 #include "controls/support/qt_text.h"
 #include "filelist/scan/file_entry.h"
 #include "filelist/widgets/file_list_model.h"
+#include "filelist/widgets/file_url.h"
 #include "platform/file_system.h"
 #include "text/encoding/code_page_names.h"
 #include "text/job/text_job.h"
@@ -24,7 +23,7 @@ bool IsRegularFile(const std::string& path) {
   return ReadFileEntry(path, entry) && entry.Kind == TFileEntryKind::File;
 }
 
-void OpenOutput(const std::string& target) { QDesktopServices::openUrl(QUrl::fromLocalFile(PathToQString(target))); }
+void OpenOutput(const std::string& target) { DesktopServices().OpenUrl(FileUrl(target)); }
 
 // The job asks the progress window before a split piece replaces a file, for this run only.
 class TOverwriteQuestionInUse {

@@ -1,9 +1,8 @@
 #pragma once
 // A one-line edit with a small button on its right, which the options panel uses to open a
 // folder dialog. The edit's tooltip always shows the whole text, however narrow the edit;
-// the container takes no focus itself but hands it to the edit. The text is a path's bytes:
-// what is set in code is kept as it is until the user edits it, so a folder name that is
-// not UTF-8 reaches the owner unchanged unless the user retypes it.
+// the container takes no focus itself but hands it to the edit. The text is a path's bytes,
+// kept through the user's edits (see PathToQString).
 #include <QWidget>
 
 #include <functional>

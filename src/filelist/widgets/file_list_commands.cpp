@@ -7,7 +7,7 @@
 
 #include "controls/support/desktop_services.h"
 #include "controls/support/qt_text.h"
-#include "filelist/scan/file_uris.h"
+#include "filelist/widgets/file_url.h"
 #include "filelist/widgets/file_clipboard.h"
 #include "lang/ui_strings.h"
 #include "lang/ui_text_constants.h"
@@ -45,11 +45,6 @@ constexpr size_t kAnnouncedRemovalSpans = 32;
 std::string ParentFolder(const std::string& path) {
   const std::string folder = ExtractFilePath(path);
   return folder.size() > 1 ? ExcludeTrailingPathDelimiter(folder) : folder;
-}
-
-QUrl UrlOfPath(const std::string& path) {
-  const std::string uri = FileUri(path);
-  return QUrl::fromEncoded(QByteArray(uri.data(), static_cast<qsizetype>(uri.size())), QUrl::StrictMode);
 }
 
 std::string JoinLines(const TStringArray& lines) {
@@ -188,7 +183,7 @@ void TFileListView::OpenItem(int32_t index) {
   if (!IsValidIndex(index)) return;
   const TFileItem& item = List().Item(index);
   const bool exists = item.IsFolder ? DirectoryExistsUTF8(item.FullPath()) : FileExistsUTF8(item.FullPath());
-  if (exists) DesktopServices().OpenUrl(UrlOfPath(item.FullPath()));
+  if (exists) DesktopServices().OpenUrl(FileUrl(item.FullPath()));
 }
 
 void TFileListView::OpenSelected() {
@@ -205,7 +200,7 @@ void TFileListView::OpenSelectedFolders() {
   std::set<std::string> opened;
   for (const int32_t item : SelectedItems()) {
     const std::string folder = ItemFolder(item);
-    if (!folder.empty() && opened.insert(folder).second) DesktopServices().OpenUrl(UrlOfPath(folder));
+    if (!folder.empty() && opened.insert(folder).second) DesktopServices().OpenUrl(FileUrl(folder));
   }
 }
 
@@ -215,7 +210,7 @@ void TFileListView::ShellActionOnSelected() {
 
 void TFileListView::ShellActionOnRow(int32_t index) {
   if (!IsValidIndex(index)) return;
-  DesktopServices().ShowInFileManager(UrlOfPath(List().Item(index).FullPath()), UrlOfPath(ItemFolder(index)));
+  DesktopServices().ShowInFileManager(FileUrl(List().Item(index).FullPath()), FileUrl(ItemFolder(index)));
 }
 
 void TFileListView::CopySelectedToClipboard() {

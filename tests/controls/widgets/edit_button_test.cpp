@@ -48,7 +48,7 @@ TEST(EditButton, TypingAndClickingReportTheContainer) {
   EXPECT_GT(box->Button().x(), box->Edit().geometry().right());
 }
 
-TEST(EditButton, PathBytesThatAreNoUtf8StayUntilTheUserEdits) {
+TEST(EditButton, PathBytesThatAreNoUtf8StayAlsoWhenTheUserEdits) {
   QWidget window;
   auto* box = new TEditButton(&window);
   window.show();
@@ -60,5 +60,5 @@ TEST(EditButton, PathBytesThatAreNoUtf8StayUntilTheUserEdits) {
   EXPECT_EQ(box->Text(), latin1_name);
   box->Edit().end(false);
   QTest::keyClicks(&box->Edit(), "x");
-  EXPECT_EQ(box->Text(), box->Edit().text().toStdString());
+  EXPECT_EQ(box->Text(), latin1_name + "x");
 }
