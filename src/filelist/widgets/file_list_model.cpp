@@ -15,7 +15,10 @@ QVariant AlignmentOf(const TFileColumn& column) {
 }  // namespace
 
 TFileListModel::TFileListModel(QObject* parent)
-    : QAbstractTableModel(parent), workers_(new TMetadataWorkers(list_, this)), base_kinds_(list_.Settings.RowFill.Kinds) {
+    : QAbstractTableModel(parent),
+      icons_(std::make_unique<TSystemImageList>()),
+      workers_(new TMetadataWorkers(list_, this)),
+      base_kinds_(list_.Settings.RowFill.Kinds) {
   workers_->ShownColumnIds = [this] { return ShownColumnIds(); };
   connect(workers_, &TMetadataWorkers::resultsArrived, this, [this] { RefreshAll(); });
   connect(workers_, &TMetadataWorkers::metadataDone, this, &TFileListModel::metadataDone);
@@ -63,6 +66,10 @@ QVariant TFileListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole || role == Qt::ToolTipRole) return ToQString(CellText(index.row(), index.column()));
   if (role == Qt::TextAlignmentRole) {
     if (const TFileColumn* column = columns_.VisibleColumn(index.column())) return AlignmentOf(*column);
+  }
+  if (role == Qt::DecorationRole && show_icons_ && index.column() == 0) {
+    const int32_t item = list_.ItemIndex(index.row());
+    if (item >= 0) return icons_->Icon(list_.Item(item).IconIndex);
   }
   if (role == Qt::CheckStateRole && show_check_marks_ && index.column() == 0) {
     const int32_t item = list_.ItemIndex(index.row());
@@ -176,14 +183,37 @@ void TFileListModel::AnnounceRows() {
 bool TFileListModel::AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder,
                                      bool scanning) {
   const bool added = list_.AddRowIfPassing(path, entry, is_folder, scanning);
-  if (added && update_depth_ == 0) AnnounceRows();
-  return added;
+  if (!added) return false;
+  NoteIcon(list_.GetCount() - 1);
+  if (update_depth_ == 0) AnnounceRows();
+  return true;
 }
 
 int32_t TFileListModel::AppendRow(const std::string& path, const TFileEntry& entry, bool is_folder) {
   const int32_t index = list_.AppendRow(path, entry, is_folder);
+  NoteIcon(index);
   if (update_depth_ == 0) AnnounceRows();
   return index;
+}
+
+void TFileListModel::NoteIcon(int32_t index) {
+  if (!show_icons_) return;
+  TFileItem& item = list_.EditItem(index);
+  item.IconIndex = item.IsFolder ? icons_->GetFolderIconIndex(item.FullPath()) : icons_->GetFileIconIndex(item.FullPath());
+}
+
+void TFileListModel::SetShowIcons(bool value) {
+  if (show_icons_ == value) return;
+  show_icons_ = value;
+  if (value)
+    for (int32_t index = 0; index < list_.GetCount(); ++index) NoteIcon(index);
+  RefreshAll();
+}
+
+void TFileListModel::SetIconSource(std::unique_ptr<TIconSource> source) {
+  icons_ = std::make_unique<TSystemImageList>(std::move(source));
+  for (int32_t index = 0; index < list_.GetCount() && show_icons_; ++index) NoteIcon(index);
+  RefreshAll();
 }
 
 void TFileListModel::SetFillExtra(std::function<void(int32_t, const std::string&, TFileItem&)> fill) {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "controls/widgets/system_image_list.h"
 #include "filelist/metadata/metadata_workers.h"
 #include "filelist/rows/column_settings.h"
 #include "filelist/rows/file_cell_text.h"
@@ -54,6 +55,12 @@ class TFileListModel : public QAbstractTableModel {
   TColumnSettingsChange ResetSettings();
 
   bool SetItemStatus(int32_t index, TJobStatus status);
+  // The first column shows each row's file-type icon while this is on (the default): one
+  // icon per extension, one for all folders, from the icon source given (the desktop's
+  // icon theme unless a test gives its own).
+  void SetShowIcons(bool value);
+  bool ShowIcons() const { return show_icons_; }
+  void SetIconSource(std::unique_ptr<TIconSource> source);
   // The first column shows each row's check mark while this is on.
   void SetShowCheckMarks(bool value);
   bool ShowCheckMarks() const { return show_check_marks_; }
@@ -134,6 +141,8 @@ class TFileListModel : public QAbstractTableModel {
 
  private:
   void AnnounceColumns();
+  // The icon of the row just appended, when icons are shown.
+  void NoteIcon(int32_t index);
   TIntegerArray ShownColumnIds() const;
   int32_t InsertShownColumn(bool visible, const std::function<int32_t()>& add);
   void ChangeColumns(const std::function<void(TFileColumns&)>& change);
@@ -150,12 +159,14 @@ class TFileListModel : public QAbstractTableModel {
   TFileList list_;
   TFileColumns columns_;
   TFileListDisplay display_;
+  std::unique_ptr<TSystemImageList> icons_;
   TMetadataWorkers* workers_;
   // The kinds that are on whatever the columns show.
   TMetadataKinds base_kinds_;
   int update_depth_ = 0;
   int shown_rows_ = 0;
   bool show_check_marks_ = false;
+  bool show_icons_ = true;
 };
 
 // Holds an update of the list for its lifetime.

@@ -1,7 +1,9 @@
 #include "filelist/widgets/file_list_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QIcon>
 #include <QItemSelectionModel>
+#include <QPixmap>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -203,6 +205,46 @@ TEST_F(FileListModelOrderTest, OneRowIsNotSorted) {
   model.SortAscending(fcName, 0);
   EXPECT_EQ(sorted, 0);
   EXPECT_EQ(layout.count(), 0);
+}
+
+// Counts what it is asked; gives a plain icon for every extension but "bin".
+class CountingIconSource : public TIconSource {
+ public:
+  explicit CountingIconSource(std::vector<std::string>& asked) : asked_(asked) {}
+  QIcon ExtensionIcon(const std::string& extension) override {
+    asked_.push_back(extension);
+    return extension == "bin" ? QIcon() : Square();
+  }
+  QIcon PathIcon(const std::string& path) override {
+    asked_.push_back(path);
+    return Square();
+  }
+
+ private:
+  static QIcon Square() {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    return QIcon(pixmap);
+  }
+  std::vector<std::string>& asked_;
+};
+
+TEST(FileListModelIcons, RowsShowOneIconPerExtensionAndOneForAllFolders) {
+  std::vector<std::string> asked;
+  TFileListModel model;
+  model.SetIconSource(std::make_unique<CountingIconSource>(asked));
+  model.AddColumn(fcName, true, 100);
+  for (const char* path : {"/d/a.txt", "/d/b.TXT", "/d/c.bin", "/d/d.bin"}) model.AppendRow(path, FileEntryOfSize(1), false);
+  model.AppendRow("/d/one", FileEntryOfSize(0), true);
+  model.AppendRow("/d/two", FileEntryOfSize(0), true);
+  EXPECT_EQ(asked, (std::vector<std::string>{"txt", "bin", "/d/one"}));
+  const auto icon = [&](int row) { return model.data(model.index(row, 0), Qt::DecorationRole).value<QIcon>(); };
+  EXPECT_FALSE(icon(0).isNull());
+  EXPECT_EQ(icon(0).cacheKey(), icon(1).cacheKey());
+  EXPECT_TRUE(icon(2).isNull());  // no icon is remembered too
+  EXPECT_EQ(icon(4).cacheKey(), icon(5).cacheKey());
+  model.SetShowIcons(false);
+  EXPECT_FALSE(model.data(model.index(0, 0), Qt::DecorationRole).isValid());
 }
 
 }  // namespace

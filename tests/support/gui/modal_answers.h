@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "controls/dialogs/dialog_form.h"
+#include "controls/dialogs/modal_form.h"
 
 class TModalAnswers {
  public:
@@ -43,6 +44,7 @@ class TModalAnswers {
     QWidget* modal = QApplication::activeModalWidget();
     QDialog* dialog = qobject_cast<QMessageBox*>(modal);
     if (dialog == nullptr) dialog = dynamic_cast<dialogs::TDialogForm*>(modal);
+    if (dialog == nullptr) dialog = dynamic_cast<dialogs::TModalForm*>(modal);
     // Dialogs on the stack of one function may share an address: a mark tells them apart.
     if (dialog == nullptr || !dialog->isVisible() || dialog->property(kAnswered).toBool()) return;
     dialog->setProperty(kAnswered, true);
