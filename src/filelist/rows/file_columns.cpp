@@ -93,14 +93,15 @@ constexpr std::array<TColumnDefinition, 69> kBuiltInColumns{{
     {fcMediaHeight, 80, R, Slot(544)},
     {fcMediaAspect, 110, R, Slot(545)},
     {fcMediaDuration, 70, R, Slot(606)},
-    {fcProperty1, 90, L, Fixed("Title")},
-    {fcProperty1 + 1, 90, L, Fixed("Subject")},
-    {fcProperty1 + 2, 90, L, Fixed("Author")},
-    {fcProperty1 + 3, 90, L, Fixed("Keywords")},
-    {fcProperty1 + 4, 90, L, Fixed("Comments")},
-    {fcProperty1 + 5, 90, L, Fixed("Company")},
-    {fcProperty1 + 6, 90, L, Fixed("Version")},
-    {fcProperty8, 90, L, Fixed("Copyright")},
+    // The file properties this system reads, in the order of their columns.
+    {fcProperty1, 90, L, Fixed("MIME type")},
+    {fcProperty1 + 1, 90, L, Fixed("Owner")},
+    {fcProperty1 + 2, 90, L, Fixed("Group")},
+    {fcProperty1 + 3, 90, L, Fixed("Permissions")},
+    {fcProperty1 + 4, 90, L, Fixed("Inode")},
+    {fcProperty1 + 5, 90, L, Fixed("Links")},
+    {fcProperty1 + 6, 90, L, Fixed("Status changed")},
+    {fcProperty8, 90, L, Fixed("Link target")},
 }};
 
 constexpr std::array<TFileColumnId, 4> kDefaultVisibleIds{fcName, fcModified, fcSize, fcFullPath};
