@@ -6,6 +6,7 @@
 
 #include "controls/options_panel/options_panel.h"
 #include "controls/widgets/split_panel.h"
+#include "controls/widgets/typed_list_view.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
 #include "text/settings/ini_store.h"
@@ -91,6 +92,24 @@ class TPersistedSplitPanel : public TGuardedControl<TSplitPanel> {
   std::string key_;
 };
 
+// Its rows as a table under one key; a key the file lacks keeps the rows as they are.
+class TPersistedTypedList : public TGuardedControl<TTypedListView> {
+ public:
+  TPersistedTypedList(TTypedListView* list, std::string_view section, std::string_view key)
+      : TGuardedControl(pcTypedList, list), section_(section), key_(key) {}
+  void Save(TIniStore& store, bool) const override {
+    if (Control()) store.WriteStringMatrix(section_, key_, Control()->ExportRows(WithIds, ExportChecks));
+  }
+  void Load(const TIniStore& store) override {
+    TStringRows rows;
+    if (Control() && store.ReadStringMatrix(section_, key_, rows)) Control()->ImportRows(WithIds, ExportChecks, rows, true);
+  }
+
+ private:
+  std::string section_;
+  std::string key_;
+};
+
 template <typename TControl>
 TControl* As(QWidget* control) {
   return qobject_cast<TControl*>(control);
@@ -114,6 +133,9 @@ std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersi
       break;
     case pcSplitPanel:
       if (auto* split = As<TSplitPanel>(control)) return std::make_unique<TPersistedSplitPanel>(split, section, key);
+      break;
+    case pcTypedList:
+      if (auto* list = As<TTypedListView>(control)) return std::make_unique<TPersistedTypedList>(list, section, key);
       break;
   }
   return std::make_unique<TPersistedControl>(type);

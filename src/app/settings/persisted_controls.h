@@ -15,6 +15,7 @@ enum TPersistedControlType : int32_t {
   pcFileList = 1,
   pcOutputPanel = 2,
   pcSplitPanel = 7,
+  pcTypedList = 8,
 };
 
 class TPersistedControl {
@@ -23,6 +24,10 @@ class TPersistedControl {
   virtual ~TPersistedControl() = default;
 
   TPersistedControlType Type() const { return type_; }
+  // A typed list's rows are kept with their ids and with their check states when these are
+  // set (both off on registration).
+  bool WithIds = false;
+  bool ExportChecks = false;
   virtual void ApplyLanguage(int32_t /*language_id*/) {}
   // The control's rows are made (an options panel's).
   virtual void BuildRows() {}

@@ -17,6 +17,8 @@
 #include "controls/support/layout_helpers.h"
 #include "controls/options_panel/option_row_rules.h"
 #include "controls/widgets/padded_label.h"
+#include "controls/widgets/typed_list_view.h"
+#include "lang/ui_strings.h"
 #include "controls/support/qt_text.h"
 #include "controls/support/text_measure.h"
 #include "controls/widgets/wrap_buttons.h"
@@ -249,7 +251,8 @@ void TCustomOptionsPanel::PlaceRow(int32_t row, std::vector<TPlacedWidget>& plac
   const TOptionRow& record = *FindRow(row);
   const TRowControlEvents events{
       [this, row](const std::optional<TOptionRowInput>& input) { ControlChanged(row, input); },
-      [this, row] { RowButtonClick(row); }};
+      [this, row] { RowButtonClick(row); },
+      [this, row](int32_t button) { ListButtonClick(row, button); }};
   QWidget* control = CreateRowControl(record, NoteLinks(), events);
   if (!control) return;
   QWidget* caption = CreateRowCaption(record);
@@ -292,7 +295,53 @@ void TCustomOptionsPanel::ShowRowValue(int32_t row) {
 
 void TCustomOptionsPanel::ShowRowTexts(int32_t row) {
   const TOptionRowWidgets widgets = RowWidgets(row);
-  ShowRowControlTexts(widgets.Control, widgets.CaptionControl, *FindRow(row), LanguageId(), NoteLinks());
+  const TOptionRow& record = *FindRow(row);
+  ShowRowControlTexts(widgets.Control, widgets.CaptionControl, record, LanguageId(), NoteLinks());
+  if (!widgets.Control) return;
+  if (record.Kind == TOptionRowKind::rkListView) ShowListViewCaptions(*widgets.Control, ListColumnCaptions(record));
+  if (record.Kind == TOptionRowKind::rkListButtons) ShowListButtonCaptions(*widgets.Control);
+}
+
+TStringArray TCustomOptionsPanel::ListColumnCaptions(const TOptionRow& list) const {
+  TStringArray captions;
+  for (int32_t child : list.Children) {
+    const TOptionRow* column = FindRow(child);
+    if (!column) {
+      captions.emplace_back(kListColumnPlaceholder);
+    } else {
+      captions.push_back(column->CaptionSlot >= 0 ? UIText(column->CaptionSlot) : column->Caption);
+    }
+  }
+  return captions;
+}
+
+// A column with a field type of its own takes that entry's kind and caption; the others
+// are single-line edits named as their columns.
+std::vector<TListDialogField> TCustomOptionsPanel::ListDialogFields(const TOptionRow& list) const {
+  std::vector<TListDialogField> fields;
+  const TStringArray captions = ListColumnCaptions(list);
+  for (size_t c = 0; c < list.Children.size(); ++c) {
+    TListDialogField field{dialogs::mfEdit, captions[c]};
+    const TOptionRow* column = FindRow(list.Children[c]);
+    const int32_t type = column ? column->ModeIndex : -1;
+    if (type >= 0 && static_cast<size_t>(type) < ListFieldTypes.size()) {
+      const TOptionListFieldType& entry = ListFieldTypes[static_cast<size_t>(type)];
+      field.Kind = ListDialogFieldKind(entry.FieldType);
+      field.Caption = StringCallback ? StringCallback(entry.CaptionSlot) : std::string();
+    }
+    fields.push_back(field);
+  }
+  return fields;
+}
+
+// The buttons edit the list row their IntValue names; buttons in row 0 edit nothing.
+void TCustomOptionsPanel::ListButtonClick(int32_t row, int32_t button) {
+  const TOptionRow* buttons = FindRow(row);
+  if (row == 0 || !buttons) return;
+  const TOptionRow* list = FindRow(buttons->IntValue);
+  auto* view = qobject_cast<TTypedListView*>(RowWidgets(buttons->IntValue).Control);
+  if (!list || list->Kind != TOptionRowKind::rkListView || !view) return;
+  RunListButton(*view, button, ListDialogFields(*list), ListButtonText(*RowWidgets(row).Control, button));
 }
 
 void TCustomOptionsPanel::ShowSectionCaption(int32_t section) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "controls/support/color_helpers.h"
+#include "controls/options_panel/option_list_rows.h"
 #include "controls/options_panel/option_row_controls.h"
 #include "controls/options_panel/options_panel_model.h"
 
@@ -92,6 +93,10 @@ class TCustomOptionsPanel : public QWidget, public TOptionsPanelModel {
   // The wheel handler goes on the widget the wheel reaches: a scrolling control's viewport.
   void Watch(QWidget* widget);
   void ControlMouseWheel(int angle_delta_y);
+  // The table rows: the list's column captions, and what the list buttons of `row` do.
+  TStringArray ListColumnCaptions(const TOptionRow& list) const;
+  std::vector<TListDialogField> ListDialogFields(const TOptionRow& list) const;
+  void ListButtonClick(int32_t row, int32_t button);
 
   QScrollArea* scroll_box_;
   QWidget* sections_box_;

@@ -16,6 +16,7 @@
 #include "controls/markup/markup_label.h"
 #include "controls/choices/mode_combo_box.h"
 #include "controls/choices/number_combo_box.h"
+#include "controls/options_panel/option_list_rows.h"
 #include "controls/options_panel/option_row_rules.h"
 #include "controls/support/qt_text.h"
 #include "controls/choices/six_choice_combo_box.h"
@@ -308,6 +309,10 @@ QWidget* CreateRowControl(const TOptionRow& row, const TMarkupNoteLinks& links, 
     case K::rkRadio:
     case K::rkChoice:
       return NewWrapButton<TWrapRadioButton>(row, std::string(), events);
+    case K::rkListView:
+      return NewOptionListView(row);
+    case K::rkListButtons:
+      return NewListButtons(events.ListButtonClicked);
     default:
       return NewComboControl(row, events);
   }

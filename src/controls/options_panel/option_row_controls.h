@@ -12,10 +12,11 @@
 #include "controls/options_panel/option_row.h"
 
 // What a row's control reports: a user's change (none for a radio button that became
-// unchecked) and a button's click.
+// unchecked), a button's click and which of the list buttons was clicked.
 struct TRowControlEvents {
   std::function<void(const std::optional<TOptionRowInput>& input)> Changed;
   std::function<void()> Clicked;
+  std::function<void(int32_t button)> ListButtonClicked;
 };
 
 // What markup notes show beside their text.

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "filelist/rows/row_reorder.h"
+#include "text/containers/row_reorder.h"
 #include "filelist/widgets/file_list_view.h"
 
 namespace {

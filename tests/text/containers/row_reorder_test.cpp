@@ -1,4 +1,4 @@
-#include "filelist/rows/row_reorder.h"
+#include "text/containers/row_reorder.h"
 
 #include <gtest/gtest.h>
 
