@@ -32,6 +32,7 @@
 #include "controls/choices/six_choice_combo_box.h"
 #include "controls/widgets/text_table.h"
 #include "controls/choices/three_choice_combo_box.h"
+#include "controls/widgets/typed_list_view.h"
 #include "controls/widgets/wrap_buttons.h"
 #include "controls/options_panel/options_panel_fixture.h"
 #include "controls/scoped_language.h"
@@ -179,6 +180,8 @@ TEST_F(OptionsPanelTest, EveryKindWithAControlGetsItsOwnAndItsCaption) {
       {K::rkSixChoice, &Is<TSixChoiceComboBox>, true},
       {K::rkCodePage, &Is<TCodePageComboBox>, true},
       {K::rkLineBreak, &Is<TLineBreakComboBox>, true},
+      {K::rkListView, &Is<TTypedListView>, false},
+      {K::rkListButtons, [](QWidget* w) { return w && w->findChildren<TPaddedLabel*>().size() == 4; }, false},
   };
   std::vector<int32_t> with_control;
   for (const Expected& e : table) {
@@ -189,8 +192,8 @@ TEST_F(OptionsPanelTest, EveryKindWithAControlGetsItsOwnAndItsCaption) {
     EXPECT_EQ(dynamic_cast<QLabel*>(widgets.CaptionControl) != nullptr, e.labeled) << row;
   }
   EXPECT_NE(dynamic_cast<TCaptionBar*>(panel.RowWidgets(7).CaptionControl), nullptr);
-  // The later kinds (date-time, folder, list view and its buttons, item lists) and the kinds
-  // without a control have none yet.
+  // The later kinds (date-time, folder, item lists) and the kinds without a control have
+  // none yet.
   for (int32_t row = 0; row < kOptionRowKindCount; ++row) {
     if (std::find(with_control.begin(), with_control.end(), row) != with_control.end()) continue;
     EXPECT_EQ(panel.RowWidgets(row).Control, nullptr) << row;
