@@ -86,8 +86,10 @@ void TTypedListModel::SetDefaultDrawing(bool value) {
   if (rowCount() > 0 && columnCount() > 0) emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }
 
-void TTypedListModel::CaptionsChanged() {
+bool TTypedListModel::SetColumnCaption(TTypedColumnKind kind, int32_t data_index, const std::string& caption) {
+  if (!data_.SetColumnCaption(kind, data_index, caption)) return false;
   if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+  return true;
 }
 
 int TTypedListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ShownCount(); }

@@ -44,8 +44,8 @@ class TTypedListModel : public QAbstractTableModel {
   void SetCheckBoxes(bool value);
   bool DefaultDrawing() const { return default_drawing_; }
   void SetDefaultDrawing(bool value);
-  // The header captions again, after a definition changed.
-  void CaptionsChanged();
+  // The header shows the new caption at once; false for a key no definition has.
+  bool SetColumnCaption(TTypedColumnKind kind, int32_t data_index, const std::string& caption);
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;

@@ -63,19 +63,15 @@ int32_t TTypedListView::AddColumn(TTypedColumnKind kind, int32_t data_index, con
   model_->Change([&](TTypedRows& rows) {
     column = rows.AddColumn(kind, data_index, caption, width, tag, alignment, editor_kind, format, values);
   });
-  ApplyColumnHeaders(false, true);
+  ApplyColumnWidths();
   return column;
 }
 
 void TTypedListView::SetColumnCaption(TTypedColumnKind kind, int32_t data_index, const std::string& caption) {
-  bool found = false;
-  model_->Change([&](TTypedRows& rows) { found = rows.SetColumnCaption(kind, data_index, caption); });
-  if (found) ApplyColumnHeaders(true, false);
+  model_->SetColumnCaption(kind, data_index, caption);
 }
 
-void TTypedListView::ApplyColumnHeaders(bool captions, bool widths) {
-  if (captions) model_->CaptionsChanged();
-  if (!widths) return;
+void TTypedListView::ApplyColumnWidths() {
   const TTypedRows& rows = Data();
   int64_t sum = 0;
   for (int32_t c = 0; c < rows.ColumnCount(); ++c) sum += rows.ColumnDef(c)->Width;
@@ -90,7 +86,7 @@ void TTypedListView::ApplyColumnHeaders(bool captions, bool widths) {
 
 void TTypedListView::resizeEvent(QResizeEvent* event) {
   QTreeView::resizeEvent(event);
-  if (ProportionalWidths) ApplyColumnHeaders(false, true);
+  if (ProportionalWidths) ApplyColumnWidths();
 }
 
 int32_t TTypedListView::AddRow(int32_t id, bool at_top) {
@@ -253,14 +249,20 @@ void TTypedListView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void TTypedListView::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
   QTreeView::selectionChanged(selected, deselected);
-  for (const QModelIndex& index : selected.indexes()) {
-    if (index.column() != 0) continue;
-    const int32_t row_index = model_->RowIndex(index.row());
-    if (row_index < 0) continue;
-    SelectedRowId = Data().Rows[static_cast<size_t>(row_index)].Id;
-    SelectedItemIndex = index.row();
-    if (OnRowSelected) OnRowSelected(this, SelectedRowId, row_index, true);
-  }
+  const auto report = [this](const QItemSelection& rows, bool now_selected) {
+    for (const QModelIndex& index : rows.indexes()) {
+      const int32_t row_index = model_->RowIndex(index.row());
+      if (index.column() != 0 || row_index < 0) continue;
+      const int32_t id = Data().Rows[static_cast<size_t>(row_index)].Id;
+      if (now_selected) {
+        SelectedRowId = id;
+        SelectedItemIndex = index.row();
+      }
+      if (OnRowSelected) OnRowSelected(this, id, row_index, now_selected);
+    }
+  };
+  report(deselected, false);
+  report(selected, true);
 }
 
 void TTypedListView::SetAllowDragReorder(bool value) {

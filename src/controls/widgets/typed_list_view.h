@@ -58,8 +58,8 @@ class TTypedListView : public QTreeView {
                     int32_t tag = 0, int32_t alignment = 0, TCellEditorKind editor_kind = ekNone, int32_t format = 0,
                     const TStringArray& values = {});
   void SetColumnCaption(TTypedColumnKind kind, int32_t data_index, const std::string& caption);
-  // Captions and widths from the definitions (widths shared out when ProportionalWidths).
-  void ApplyColumnHeaders(bool captions, bool widths);
+  // Widths from the definitions, shared out over the width when ProportionalWidths.
+  void ApplyColumnWidths();
 
   int32_t AddRow(int32_t id, bool at_top = false);
   int32_t AddTextRow(bool checked, int32_t id, const TStringArray& texts);

@@ -77,6 +77,7 @@ QString HeaderCaption(const TTypedListView& list, int column) {
 TEST_F(OptionListRowsTest, TheListHasOneColumnPerChildCaptionedByTheLanguage) {
   ASSERT_EQ(List().model()->columnCount(), 2);
   EXPECT_EQ(HeaderCaption(List(), 0), QString::fromLatin1(kListColumnPlaceholder));
+  List().AddTextRow(false, 0, {"a", "b"});
   EXPECT_EQ(List().columnWidth(1), kListColumnWidth);
   EXPECT_EQ(List().editTriggers(), QAbstractItemView::NoEditTriggers);
   panel.ApplyLanguage(0);

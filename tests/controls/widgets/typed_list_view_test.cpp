@@ -227,3 +227,20 @@ TEST(TypedListViewTest, RowStylesShowAsRolesUnlessDrawingByDefault) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypedListViewSelectionTest, SelectingReportsTheRowsIdAndItsShownPlace) {
+  TListFixture list({{"a", 0}, {"b", 0}, {"c", 0}});
+  std::vector<std::pair<int32_t, bool>> reported;
+  list.view.OnRowSelected = [&](TTypedListView*, int32_t id, int32_t, bool selected) {
+    reported.emplace_back(id, selected);
+  };
+  list.Select({2});
+  list.Select({1});
+  EXPECT_EQ(list.view.SelectedRowId, 2);
+  EXPECT_EQ(list.view.SelectedItemIndex, 1);
+  EXPECT_EQ(reported, (std::vector<std::pair<int32_t, bool>>{{3, true}, {3, false}, {2, true}}));
+}
+
+}  // namespace
