@@ -6,6 +6,7 @@
 
 #include "controls/support/color_helpers.h"
 #include "controls/support/qt_text.h"
+#include "controls/widgets/typed_cell_format.h"
 
 namespace {
 
@@ -112,6 +113,14 @@ QVariant TTypedListModel::RowStyle(const TTypedRow& row, int role) const {
   return {};
 }
 
+std::string TTypedListModel::CellShown(int32_t row_index, int32_t column, const TTypedColumnDef& def) const {
+  if (def.Kind != ckCustom || !CustomText) return data_.ShownText(row_index, column);
+  const TTypedRow& row = data_.Rows[static_cast<size_t>(row_index)];
+  std::string text = row.Texts[static_cast<size_t>(def.DataIndex)];
+  CustomText(row_index, text, row.Id, def.DataIndex);
+  return FormatTextCell(def, text);
+}
+
 QVariant TTypedListModel::data(const QModelIndex& index, int role) const {
   const int32_t row_index = RowIndex(index.row());
   const TTypedColumnDef* def = data_.ColumnDef(index.column());
@@ -119,7 +128,7 @@ QVariant TTypedListModel::data(const QModelIndex& index, int role) const {
   const TTypedRow& row = data_.Rows[static_cast<size_t>(row_index)];
   switch (role) {
     case Qt::DisplayRole:
-      return ToQString(data_.ShownText(row_index, index.column()));
+      return ToQString(CellShown(row_index, index.column(), *def));
     case Qt::TextAlignmentRole:
       return QVariant::fromValue(AlignmentOf(def->Alignment));
     case Qt::CheckStateRole:

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -33,6 +34,9 @@ class TTypedListModel : public QAbstractTableModel {
   // The shown row of a row index; -1 when it is filtered out.
   int32_t ShownRow(int32_t row_index) const;
 
+  // Gives the cells of custom columns their text, before the value list translates it.
+  std::function<void(int32_t row_index, std::string& text, int32_t id, int32_t data_index)> CustomText;
+
   std::vector<TRowFilterCondition> FilterConditions;
   bool FilterSuspended = false;
   bool Filtered() const { return filtered_; }
@@ -55,6 +59,7 @@ class TTypedListModel : public QAbstractTableModel {
 
  private:
   void RowChanged(int32_t row_index);
+  std::string CellShown(int32_t row_index, int32_t column, const TTypedColumnDef& def) const;
   QVariant RowStyle(const TTypedRow& row, int role) const;
 
   TTypedRows data_;

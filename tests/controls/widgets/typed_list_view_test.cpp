@@ -1,9 +1,13 @@
 #include "controls/widgets/typed_list_view.h"
 
+#include <QApplication>
 #include <QHeaderView>
+#include <QMimeData>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include "controls/widgets/typed_cell_format.h"
 
 namespace {
 
@@ -241,6 +245,57 @@ TEST(TypedListViewSelectionTest, SelectingReportsTheRowsIdAndItsShownPlace) {
   EXPECT_EQ(list.view.SelectedRowId, 2);
   EXPECT_EQ(list.view.SelectedItemIndex, 1);
   EXPECT_EQ(reported, (std::vector<std::pair<int32_t, bool>>{{3, true}, {3, false}, {2, true}}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TypedListViewKeysTest, CopyPasteAndSelectAllKeys) {
+  TListFixture list({{"a", 0}, {"b", 0}});
+  int copies = 0;
+  int pastes = 0;
+  list.view.OnCopyKey = [&](TTypedListView*) { ++copies; };
+  list.view.OnPasteKey = [&](TTypedListView*) { ++pastes; };
+  QTest::keyClick(&list.view, Qt::Key_C, Qt::ControlModifier);
+  QTest::keyClick(&list.view, Qt::Key_V, Qt::ControlModifier);
+  QTest::keyClick(&list.view, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(copies, 1);
+  EXPECT_EQ(pastes, 1);
+  QTest::keyClick(&list.view, Qt::Key_A, Qt::ControlModifier);
+  EXPECT_EQ(list.view.SelectedRows(), (TIntegerArray{0, 1}));
+}
+
+TEST(TypedListViewDragTest, OnlyItsOwnRowsAreTakenAndNotWhileFiltered) {
+  TListFixture list({{"a", 0}, {"b", 0}});
+  const auto accepted = [&](const QByteArray& type, const QByteArray& payload) {
+    QMimeData data;
+    data.setData(QString::fromLatin1(type), payload);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(list.view.viewport(), &enter);
+    return enter.isAccepted();
+  };
+  EXPECT_FALSE(accepted("text/uri-list", "file:///tmp/a"));
+  EXPECT_FALSE(accepted("application/x-textconv-typed-rows", "1:2"));
+  const QByteArray own = QByteArray::number(QCoreApplication::applicationPid()) + ':' +
+                         QByteArray::number(reinterpret_cast<quintptr>(&list.view));
+  EXPECT_TRUE(accepted("application/x-textconv-typed-rows", own));
+  list.view.SetFiltered(true);
+  EXPECT_FALSE(accepted("application/x-textconv-typed-rows", own));
+  list.view.SetFiltered(false);
+  list.view.SetAllowDragReorder(false);
+  EXPECT_FALSE(accepted("application/x-textconv-typed-rows", own));
+  EXPECT_FALSE(list.view.dragEnabled());
+}
+
+TEST(TypedListViewCustomTextTest, CustomColumnsAskForTheirTextThenTranslate) {
+  TTypedListView view;
+  view.AddColumn(ckCustom, 0, "Custom", 80, 0, 0, ekNone, cfValueList, {"big=Large"});
+  view.AddTextRow(false, 5, {"raw"});
+  view.Model().CustomText = [](int32_t, std::string& text, int32_t id, int32_t) {
+    if (id == 5) text = "big";
+  };
+  EXPECT_EQ(view.model()->index(0, 0).data().toString(), QStringLiteral("Large"));
 }
 
 }  // namespace
