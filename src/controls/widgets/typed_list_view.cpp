@@ -49,9 +49,9 @@ TTypedListView::TTypedListView(QWidget* parent)
   header()->setStretchLastSection(false);
   connect(header(), &QHeaderView::sectionClicked, this, &TTypedListView::HeaderClicked);
   // Scrolling or resizing a column moves the cell away from an open editor.
-  connect(header(), &QHeaderView::sectionPressed, this, [this] { CommitEdit(), EndEdit(); });
-  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { CommitEdit(), EndEdit(); });
-  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { CommitEdit(), EndEdit(); });
+  connect(header(), &QHeaderView::sectionPressed, this, &TTypedListView::LeaveEdit);
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, &TTypedListView::LeaveEdit);
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &TTypedListView::LeaveEdit);
 }
 
 TTypedListView::~TTypedListView() = default;
@@ -225,8 +225,7 @@ void TTypedListView::ToggleCheck(int32_t row_index) {
 }
 
 void TTypedListView::mousePressEvent(QMouseEvent* event) {
-  CommitEdit();
-  EndEdit();
+  LeaveEdit();
   QTreeView::mousePressEvent(event);
   if (!model_->CheckBoxes() || event->button() != Qt::LeftButton) return;
   // Measured from the row's edge, which scrolls with the columns.
@@ -336,5 +335,10 @@ QRect TTypedListView::CellRect(int32_t row_index, int32_t column, bool scroll) {
 void TTypedListView::BeginEdit(const TTypedCell& cell) { editor_->Begin(cell); }
 void TTypedListView::CommitEdit() { editor_->Commit(); }
 void TTypedListView::EndEdit() { editor_->End(); }
+// What the user typed is kept when the cell moves away from the editor.
+void TTypedListView::LeaveEdit() {
+  editor_->Commit();
+  editor_->End();
+}
 bool TTypedListView::Editing() const { return editor_->Editing(); }
 QWidget* TTypedListView::EditorWidget() const { return editor_->Widget(); }

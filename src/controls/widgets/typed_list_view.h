@@ -114,6 +114,7 @@ class TTypedListView : public QTreeView {
 
  private:
   void HeaderClicked(int section);
+  void LeaveEdit();
   bool AcceptsDrag(const QDropEvent& event) const;
   void ToggleCheck(int32_t row_index);
 

@@ -167,3 +167,23 @@ TEST(TypedListEditorTest, NoEditorOnColumnsWithoutOneOrRowsThatCannotBeChecked) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypedListEditorStartTest, ADoubleClickOpensTheCellsEditorAndAClickIntoTheListKeepsTheText) {
+  TEditFixture f;
+  const auto point = [&](int row, int column) {
+    return f.view->visualRect(f.view->model()->index(row, column)).center();
+  };
+  QTest::mouseDClick(f.view->viewport(), Qt::LeftButton, {}, point(1, 1));
+  EXPECT_FALSE(f.view->Editing());
+  QTest::mouseDClick(f.view->viewport(), Qt::LeftButton, {}, point(1, 2));
+  ASSERT_TRUE(f.view->Editing());
+  EXPECT_EQ(f.At(), (TCellPosition{1, 2}));
+  f.Type(QStringLiteral("42"));
+  QTest::mouseClick(f.view->viewport(), Qt::LeftButton, {}, point(0, 1));
+  EXPECT_FALSE(f.view->Editing());
+  EXPECT_EQ(f.view->GetCellText(1, 2), "42");
+}
+
+}  // namespace
