@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "text/containers/row_reorder.h"
 #include "filelist/widgets/file_list_view.h"
+#include "text/containers/row_reorder.h"
 
 namespace {
 
