@@ -20,6 +20,9 @@
 
 #include "controls/choices/combo_box_user_actions.h"
 #include "controls/widgets/caption_bar.h"
+#include "controls/widgets/date_time_edit.h"
+#include "controls/widgets/edit_button.h"
+#include "controls/widgets/record_list_box.h"
 #include "controls/choices/code_page_combo_box.h"
 #include "controls/widgets/expander_glyph.h"
 #include "controls/choices/keyed_combo_box.h"
@@ -179,6 +182,11 @@ TEST_F(OptionsPanelTest, EveryKindWithAControlGetsItsOwnAndItsCaption) {
       {K::rkSixChoice, &Is<TSixChoiceComboBox>, true},
       {K::rkCodePage, &Is<TCodePageComboBox>, true},
       {K::rkLineBreak, &Is<TLineBreakComboBox>, true},
+      {K::rkDateTime, &Is<TDateTimeEdit>, false},
+      {K::rkDateTimeLabeled, &Is<TDateTimeEdit>, true},
+      {K::rkFolder, &Is<TEditButton>, true},
+      {K::rkItemList, &Is<TRecordListBox>, false},
+      {K::rkItemList2, &Is<TRecordListBox>, false},
   };
   std::vector<int32_t> with_control;
   for (const Expected& e : table) {
@@ -189,8 +197,7 @@ TEST_F(OptionsPanelTest, EveryKindWithAControlGetsItsOwnAndItsCaption) {
     EXPECT_EQ(dynamic_cast<QLabel*>(widgets.CaptionControl) != nullptr, e.labeled) << row;
   }
   EXPECT_NE(dynamic_cast<TCaptionBar*>(panel.RowWidgets(7).CaptionControl), nullptr);
-  // The later kinds (date-time, folder, list view and its buttons, item lists) and the kinds
-  // without a control have none yet.
+  // The list view and its buttons and the kinds without a control have none yet.
   for (int32_t row = 0; row < kOptionRowKindCount; ++row) {
     if (std::find(with_control.begin(), with_control.end(), row) != with_control.end()) continue;
     EXPECT_EQ(panel.RowWidgets(row).Control, nullptr) << row;
