@@ -253,3 +253,18 @@ TEST_F(OptionsPanelValueRowsTest, ALanguagePassRecaptionsTheItemsAndTheLabels) {
   EXPECT_EQ(ControlOf<TDateTimeEdit>(kDateRow).GetValueText(), "20240101120000");
   EXPECT_TRUE(events.Empty());
 }
+
+// The locale's layout is read again on the language pass that follows a change of it
+// (every field at its full width).
+TEST_F(OptionsPanelValueRowsTest, ALanguagePassAfterALocaleChangeLaysTheDatesOutAnew) {
+  const TFormatSettings saved = DefaultFormatSettings();
+  DefaultFormatSettings().ShortDateFormat = "d.m.yy";
+  DefaultFormatSettings().DateSeparator = '.';
+  panel.ApplyLanguage(0);
+  DefaultFormatSettings() = saved;
+  for (const int32_t row : {kDateRow, kLabeledDateRow}) {
+    EXPECT_EQ(ControlOf<TDateTimeEdit>(row).text().toStdString(), "01.01.2024 12:00:00") << row;
+    EXPECT_EQ(ControlOf<TDateTimeEdit>(row).GetValueText(), "20240101120000") << row;
+  }
+  EXPECT_TRUE(events.Empty());
+}
