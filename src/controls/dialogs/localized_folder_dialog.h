@@ -20,7 +20,7 @@ class TLocalizedFolderDialog : public TFolderDialog {
 }  // namespace dialogs
 
 // Asks the user for a folder, starting at `start_folder` (may be empty); no value on cancel.
-// A typed folder comes back even when it does not exist yet: the output may create it.
+// A typed folder comes back even when it does not exist yet: the caller decides what that means.
 using TFolderChooser = std::function<std::optional<std::string>(QWidget* parent, const std::string& caption,
                                                                 const std::string& start_folder)>;
 // The folder-only dialog; an empty caption keeps the dialog's own.

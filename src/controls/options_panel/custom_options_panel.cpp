@@ -268,7 +268,7 @@ QWidget* TCustomOptionsPanel::NewItemList(int32_t row) {
   std::vector<TListRecord> items;
   for (int32_t child : FindRow(row)->Children) {
     if (const TOptionRow* item = FindRow(child)) {
-      items.push_back(TListRecord{.Slot = item->CaptionSlot, .Data = {}, .Value = child, .Text = item->Caption});
+      items.push_back(TListRecord{.Slot = item->CaptionSlot, .Value = child, .Text = item->Caption});
     }
   }
   return CreateItemListControl(items, [this, row](const TIntegerArray& order) { ItemListChanged(row, order); });
