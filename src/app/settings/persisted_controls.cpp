@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "controls/choices/normalizing_combo_box.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/widgets/split_panel.h"
 #include "controls/widgets/typed_list_view.h"
@@ -110,6 +111,30 @@ class TPersistedTypedList : public TGuardedControl<TTypedListView> {
   std::string key_;
 };
 
+// Its text under Section/Key, spelled in the box's language: a text read back is rewritten
+// into the spellings of the language the box was last given.
+class TPersistedNormalizingCombo : public TGuardedControl<TNormalizingComboBox> {
+ public:
+  TPersistedNormalizingCombo(TNormalizingComboBox* box, std::string_view section, std::string_view key)
+      : TGuardedControl(pcNormalizingCombo, box), section_(section), key_(key) {}
+  void ApplyLanguage(int32_t language_id) override {
+    if (Control()) Control()->SetMode(language_id);
+  }
+  void Save(TIniStore& store, bool) const override {
+    if (Control()) store.WriteString(section_, key_, Control()->Text());
+  }
+  void Load(const TIniStore& store) override {
+    std::string text;
+    if (!Control() || !store.TryReadString(section_, key_, text)) return;
+    Control()->SetText(text);
+    Control()->SetMode(Control()->Mode());
+  }
+
+ private:
+  std::string section_;
+  std::string key_;
+};
+
 template <typename TControl>
 TControl* As(QWidget* control) {
   return qobject_cast<TControl*>(control);
@@ -130,6 +155,10 @@ std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersi
     case pcOutputPanel:
       if (auto* panel = As<TLocalizedOutputPanel>(control))
         return std::make_unique<TPersistedSectionControl<TLocalizedOutputPanel>>(pcOutputPanel, panel, section);
+      break;
+    case pcNormalizingCombo:
+      if (auto* box = As<TNormalizingComboBox>(control))
+        return std::make_unique<TPersistedNormalizingCombo>(box, section, key);
       break;
     case pcSplitPanel:
       if (auto* split = As<TSplitPanel>(control)) return std::make_unique<TPersistedSplitPanel>(split, section, key);

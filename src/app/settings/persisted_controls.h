@@ -14,6 +14,7 @@ enum TPersistedControlType : int32_t {
   pcOptionsPanel = 0,
   pcFileList = 1,
   pcOutputPanel = 2,
+  pcNormalizingCombo = 6,
   pcSplitPanel = 7,
   pcTypedList = 8,
 };

@@ -30,3 +30,13 @@ void TLocalizedFolderDialog::ApplyLanguage() {
 }
 
 }  // namespace dialogs
+
+std::optional<std::string> ChooseFolderWithDialog(QWidget* parent, const std::string& caption,
+                                                  const std::string& start_folder) {
+  dialogs::TLocalizedFolderDialog dialog(false);
+  if (!caption.empty()) dialog.Captions.FormCaption = caption;
+  dialog.Owner = parent;
+  dialog.Path = start_folder;
+  if (!dialog.Execute() || dialog.Path.empty()) return std::nullopt;
+  return dialog.Path;
+}

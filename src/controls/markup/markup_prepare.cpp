@@ -31,14 +31,17 @@ struct TPatternReplacement {
   std::string replacement;
 };
 
-// Applied in this order: a full address first, so that its host is no "www." name of its own.
-const std::array<TPatternReplacement, 3>& LinkPatterns() {
+// Applied in this order: a full address first, so that its host is no "www." or "ftp." name
+// of its own. Bare host names open as web addresses, whatever their first label.
+const std::array<TPatternReplacement, 4>& LinkPatterns() {
   static const std::string kLinkToMatch = Joined({kLinkPrefix, "$0>$0", kLinkEnd});
-  static const std::array<TPatternReplacement, 3> patterns{{
+  static const std::array<TPatternReplacement, 4> patterns{{
       {OutsideTags(Joined({"\\bhttps?://", kAddressTail})), kLinkToMatch},
       {OutsideTags("\\b[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(?:\\.[A-Za-z0-9-]+)+\\b"),
        Joined({kLinkPrefix, kMailLinkScheme, "$0>$0", kLinkEnd})},
       {OutsideTags(Joined({"\\bwww\\.", kAddressTail})), kLinkToMatch},
+      // Only a name that starts there: not the "ftp." label inside a longer host name.
+      {OutsideTags(Joined({"(?<![\\w.-])ftp\\.", kAddressTail})), kLinkToMatch},
   }};
   return patterns;
 }

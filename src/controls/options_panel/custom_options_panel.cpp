@@ -253,7 +253,7 @@ void TCustomOptionsPanel::PlaceRow(int32_t row, std::vector<TPlacedWidget>& plac
       [this, row](const std::optional<TOptionRowInput>& input) { ControlChanged(row, input); },
       [this, row] { RowButtonClick(row); },
       [this, row](int32_t button) { ListButtonClick(row, button); }};
-  QWidget* control = CreateRowControl(record, NoteLinks(), events);
+  QWidget* control = IsItemListKind(record.Kind) ? NewItemList(row) : CreateRowControl(record, NoteLinks(), events);
   if (!control) return;
   QWidget* caption = CreateRowCaption(record);
   const int gap = record.GapBefore ? kRowGapSpacing : kRowTopSpacing;
@@ -264,6 +264,17 @@ void TCustomOptionsPanel::PlaceRow(int32_t row, std::vector<TPlacedWidget>& plac
   row_widgets_[static_cast<size_t>(row)] = {control, caption};
   Watch(control);
   if (caption) Watch(caption);
+}
+
+// One record per item row, in the row's order of children.
+QWidget* TCustomOptionsPanel::NewItemList(int32_t row) {
+  std::vector<TListRecord> items;
+  for (int32_t child : FindRow(row)->Children) {
+    if (const TOptionRow* item = FindRow(child)) {
+      items.push_back(TListRecord{.Slot = item->CaptionSlot, .Value = child, .Text = item->Caption});
+    }
+  }
+  return CreateItemListControl(items, [this, row](const TIntegerArray& order) { ItemListChanged(row, order); });
 }
 
 void TCustomOptionsPanel::JoinChoiceGroup(int32_t target_row, QWidget* control) {

@@ -87,6 +87,7 @@ class TCustomOptionsPanel : public QWidget, public TOptionsPanelModel {
   int HeaderTopSpacing(const TOptionSection& section) const;
   void PlaceRow(int32_t row, std::vector<TPlacedWidget>& placed);
   void LayOutRows(TSectionWidgets& section, const std::vector<TPlacedWidget>& placed) const;
+  QWidget* NewItemList(int32_t row);
   void JoinChoiceGroup(int32_t row, QWidget* control);
   void FitGlyphLabel(QWidget* glyph) const;
   TMarkupNoteLinks NoteLinks() const;

@@ -10,6 +10,9 @@
 #include <algorithm>
 
 #include "controls/widgets/caption_bar.h"
+#include "controls/widgets/date_time_edit.h"
+#include "controls/widgets/edit_button.h"
+#include "controls/widgets/record_list_box.h"
 #include "controls/choices/code_page_combo_box.h"
 #include "controls/choices/keyed_combo_box.h"
 #include "controls/choices/line_break_combo_box.h"
@@ -196,6 +199,21 @@ QWidget* NewTextEntry(const TOptionRow& row, const TRowControlEvents& events) {
   return edit;
 }
 
+TDateTimeEdit* NewDateTimeEdit(const TRowControlEvents& events) {
+  auto* edit = new TDateTimeEdit();
+  edit->OnChange = [changed = events.Changed](TDateTimeEdit& sender) {
+    changed(TOptionRowInput{sender.GetValueText(), 0, sender.Value()});
+  };
+  return edit;
+}
+
+// The browse button is the panel's to wire: it knows which dialog to ask.
+TEditButton* NewFolderEdit(const TRowControlEvents& events) {
+  auto* edit = new TEditButton();
+  edit->OnChange = [changed = events.Changed](TEditButton& sender) { changed(Input(sender.Text(), 0)); };
+  return edit;
+}
+
 template <class Button>
 Button* NewWrapButton(const TOptionRow& row, const std::string& suffix, const TRowControlEvents& events) {
   auto* button = new Button();
@@ -280,6 +298,15 @@ void ShowControlTexts(QWidget& control, const TOptionRow& row, int32_t language_
   }
 }
 
+// Item lists re-caption their records, and date-time edits take the locale's layout again
+// (the pass that follows a locale change), whatever the row's own slots.
+void ShowCompositeTexts(QWidget& control, const TOptionRow& row) {
+  if (IsItemListKind(row.Kind)) ShowIn<TRecordListBox>(control, [](TRecordListBox& list) { list.ApplyLanguage(); });
+  if (IsDateTimeKind(row.Kind)) {
+    ShowIn<TDateTimeEdit>(control, [](TDateTimeEdit& edit) { edit.SetMaskMode(TDateTimeEdit::kLocaleMaskMode); });
+  }
+}
+
 }  // namespace
 
 QWidget* CreateRowControl(const TOptionRow& row, const TMarkupNoteLinks& links, const TRowControlEvents& events) {
@@ -313,9 +340,25 @@ QWidget* CreateRowControl(const TOptionRow& row, const TMarkupNoteLinks& links, 
       return NewOptionListView(row);
     case K::rkListButtons:
       return NewListButtons(events.ListButtonClicked);
+    case K::rkDateTime:
+    case K::rkDateTimeLabeled:
+      return NewDateTimeEdit(events);
+    case K::rkFolder:
+      return NewFolderEdit(events);
     default:
       return NewComboControl(row, events);
   }
+}
+
+QWidget* CreateItemListControl(const std::vector<TListRecord>& items,
+                               const std::function<void(const TIntegerArray& order)>& order_changed) {
+  auto* list = new TRecordListBox();
+  // Every item stays in the list: a stored order names each once, so only its order is the user's.
+  list->SetAllowDelete(false);
+  list->SetAllowReorder(true);
+  for (const TListRecord& item : items) list->AddRecord(item.Text, item.Value, item.Data, item.Enabled, item.Slot);
+  list->OnOrderChanged = [order_changed](TRecordListBox& sender) { order_changed(sender.GetOrder()); };
+  return list;
 }
 
 QWidget* CreateRowCaption(const TOptionRow& row) {
@@ -376,6 +419,18 @@ void ShowRowControlValue(QWidget& control, const TOptionRow& row) {
       return ShowIn<TCodePageComboBox>(control, [&](TCodePageComboBox& box) { box.SelectCodePage(value); });
     case K::rkLineBreak:
       return ShowIn<TLineBreakComboBox>(control, [&](TLineBreakComboBox& box) { box.SetValue(value); });
+    case K::rkDateTime:
+    case K::rkDateTimeLabeled:
+      return ShowIn<TDateTimeEdit>(control, [&](TDateTimeEdit& edit) { edit.SetValueText(text); });
+    case K::rkFolder:
+      return ShowIn<TEditButton>(control, [&](TEditButton& edit) { edit.SetText(text); });
+    case K::rkItemList:
+    case K::rkItemList2:
+      return ShowIn<TRecordListBox>(control, [&](TRecordListBox& list) {
+        // The push has completed the order, so the list takes it whole.
+        TIntegerArray order = row.ItemValues;
+        list.SetOrder(order);
+      });
     default:
       return;
   }
@@ -389,6 +444,7 @@ void ShowRowControlTexts(QWidget* control, QWidget* caption, const TOptionRow& r
   }
   // Keyed items follow the language whatever the row's own slots.
   if (control && IsKeyedKind(row.Kind)) ShowIn<TKeyedComboBox>(*control, ShowKeyedItemTexts);
+  if (control) ShowCompositeTexts(*control, row);
 }
 
 #include "option_row_controls.moc"

@@ -8,8 +8,10 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "controls/options_panel/option_row.h"
+#include "controls/widgets/record_list.h"
 
 // What a row's control reports: a user's change (none for a radio button that became
 // unchecked), a button's click and which of the list buttons was clicked.
@@ -27,6 +29,10 @@ struct TMarkupNoteLinks {
 
 // The control of the row's kind, its value not yet shown; nullptr for kinds without one.
 QWidget* CreateRowControl(const TOptionRow& row, const TMarkupNoteLinks& links, const TRowControlEvents& events);
+// The record list of an item list row: one record per item, reordered by the user, who is
+// never left without an item; `order_changed` gets the new order.
+QWidget* CreateItemListControl(const std::vector<TListRecord>& items,
+                               const std::function<void(const TIntegerArray& order)>& order_changed);
 // The caption label or caption bar above the control; nullptr for kinds without one.
 QWidget* CreateRowCaption(const TOptionRow& row);
 

@@ -2,7 +2,6 @@
 
 #include <QToolButton>
 
-#include "controls/dialogs/localized_folder_dialog.h"
 #include "controls/widgets/wrap_buttons.h"
 #include "filelist/naming/output_name_display.h"
 #include "lang/ui_strings.h"
@@ -22,16 +21,6 @@ std::string Slot(size_t index) { return index < UIStrings.size() ? UIStrings[ind
 QString SlotText(size_t index) { return ToQString(Slot(index)); }
 
 }  // namespace
-
-std::optional<std::string> ChooseFolderWithDialog(QWidget* parent, const std::string& caption,
-                                                  const std::string& start_folder) {
-  dialogs::TLocalizedFolderDialog dialog(false);
-  if (!caption.empty()) dialog.Captions.FormCaption = caption;
-  dialog.Owner = parent;
-  dialog.Path = start_folder;
-  if (!dialog.Execute() || dialog.Path.empty()) return std::nullopt;
-  return dialog.Path;
-}
 
 TLocalizedOutputPanel::TLocalizedOutputPanel(QWidget* parent) : TOutputPanel(parent) {
   connect(BrowseButton(), &QToolButton::clicked, this, [this] { BrowseClick(); });

@@ -6,14 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "controls/dialogs/localized_folder_dialog.h"
 #include "filelist/widgets/output_panel.h"
-
-// Asks the user for a folder, starting at `start_folder` (may be empty); no value on cancel.
-// A typed folder comes back even when it does not exist yet: the output may create it.
-using TFolderChooser = std::function<std::optional<std::string>(QWidget* parent, const std::string& caption,
-                                                                const std::string& start_folder)>;
-std::optional<std::string> ChooseFolderWithDialog(QWidget* parent, const std::string& caption,
-                                                  const std::string& start_folder);
 
 class TLocalizedOutputPanel : public TOutputPanel {
   Q_OBJECT

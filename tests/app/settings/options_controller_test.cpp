@@ -15,6 +15,7 @@
 
 #include "app/settings/settings_locations.h"
 #include "app/window/conversion_choices.h"
+#include "controls/choices/normalizing_combo_box.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/widgets/split_panel.h"
 #include "filelist/widgets/file_list_view.h"
@@ -239,6 +240,43 @@ TEST_F(OptionsControllerTest, ASaveThatFailsIsReported) {
   set.controller.AutoSaveOnClose();
   ASSERT_EQ(set.reports.size(), 1u);
   EXPECT_NE(set.reports[0].find(UserFile("textconv.tcsettings")), std::string::npos);
+}
+
+// A template box is kept in the spellings of the language it shows; what comes back from the
+// file is spelled in the language of the box that reads it.
+TEST_F(OptionsControllerTest, NormalizingBoxesKeepTheirTextInTheirLanguagesSpelling) {
+  struct TBoxSet {
+    explicit TBoxSet(int32_t language_id) {
+      controller.RegisterControl(box, pcNormalizingCombo, "Naming", "Template");
+      // Another class under the same type is left alone.
+      controller.RegisterControl(new QWidget(&window), pcNormalizingCombo, "Naming", "Other");
+      controller.ApplyLanguageToControls(language_id);
+    }
+    QWidget window;
+    TNormalizingComboBox* box = new TNormalizingComboBox(&window);
+    TOptionsController controller;
+  };
+  const std::string file = config / "naming.tcsettings";
+  TBoxSet german(1);
+  german.box->SetText("<keine> 2");
+  ASSERT_TRUE(german.controller.SaveSettings(TSettingsLocation::Path, file));
+  TIniStore stored;
+  ASSERT_TRUE(stored.LoadFromFile(file));
+  EXPECT_EQ(stored.ReadString("Naming", "Template", ""), "<keine> 2");
+  EXPECT_FALSE(stored.SectionExists("Other"));
+
+  TBoxSet french(4);
+  french.box->SetText("untouched");
+  ASSERT_TRUE(french.controller.LoadSettings(file));
+  EXPECT_EQ(french.box->Text(), "<aucun> 2");
+  french.controller.ApplyLanguageToControls(0);
+  EXPECT_EQ(french.box->Text(), "<none> 2");
+
+  TBoxSet without_key(0);
+  without_key.box->SetText("kept");
+  WriteBytes(file, "[Naming]\nOther=x\n");
+  ASSERT_TRUE(without_key.controller.LoadSettings(file));
+  EXPECT_EQ(without_key.box->Text(), "kept");
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ TEST(PrepareMarkup, AddressesBecomeLinksOutsideTagsAndLinks) {
            Case{"<a=www.x.org>visit www.x.org</a> or www.y.org",
                 "<a=www.x.org>visit www.x.org</a> or <a=www.y.org>www.y.org</a>"},
            Case{"<img=www.x.org>", "<img=www.x.org>"},
+           Case{"get ftp.example.org/pub.", "get <a=ftp.example.org/pub>ftp.example.org/pub</a>."},
+           Case{"me@ftp.example.org", "<a=mailto:me@ftp.example.org>me@ftp.example.org</a>"},
+           Case{"www.ftp.example.org", "<a=www.ftp.example.org>www.ftp.example.org</a>"},
+           Case{"a.ftp.example.org and ftp. alone", "a.ftp.example.org and ftp. alone"},
            Case{"plain words", "plain words"},
        }) {
     EXPECT_EQ(PrepareMarkup(c.text, false, true), c.prepared) << c.text;

@@ -20,6 +20,9 @@
 
 #include "controls/choices/combo_box_user_actions.h"
 #include "controls/widgets/caption_bar.h"
+#include "controls/widgets/date_time_edit.h"
+#include "controls/widgets/edit_button.h"
+#include "controls/widgets/record_list_box.h"
 #include "controls/choices/code_page_combo_box.h"
 #include "controls/widgets/expander_glyph.h"
 #include "controls/choices/keyed_combo_box.h"
@@ -182,6 +185,11 @@ TEST_F(OptionsPanelTest, EveryKindWithAControlGetsItsOwnAndItsCaption) {
       {K::rkLineBreak, &Is<TLineBreakComboBox>, true},
       {K::rkListView, &Is<TTypedListView>, false},
       {K::rkListButtons, [](QWidget* w) { return w && w->findChildren<TPaddedLabel*>().size() == 4; }, false},
+      {K::rkDateTime, &Is<TDateTimeEdit>, false},
+      {K::rkDateTimeLabeled, &Is<TDateTimeEdit>, true},
+      {K::rkFolder, &Is<TEditButton>, true},
+      {K::rkItemList, &Is<TRecordListBox>, false},
+      {K::rkItemList2, &Is<TRecordListBox>, false},
   };
   std::vector<int32_t> with_control;
   for (const Expected& e : table) {
@@ -192,8 +200,7 @@ TEST_F(OptionsPanelTest, EveryKindWithAControlGetsItsOwnAndItsCaption) {
     EXPECT_EQ(dynamic_cast<QLabel*>(widgets.CaptionControl) != nullptr, e.labeled) << row;
   }
   EXPECT_NE(dynamic_cast<TCaptionBar*>(panel.RowWidgets(7).CaptionControl), nullptr);
-  // The later kinds (date-time, folder, item lists) and the kinds without a control have
-  // none yet.
+  // The kinds without a control have none.
   for (int32_t row = 0; row < kOptionRowKindCount; ++row) {
     if (std::find(with_control.begin(), with_control.end(), row) != with_control.end()) continue;
     EXPECT_EQ(panel.RowWidgets(row).Control, nullptr) << row;
