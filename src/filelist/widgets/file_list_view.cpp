@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "controls/dialogs/dialog_results.h"
+#include "controls/support/installed_font_choice.h"
 #include "controls/support/qt_text.h"
 #include "filelist/rows/column_widths.h"
 #include "lang/ui_strings.h"
@@ -57,6 +58,10 @@ TColumnChooserTexts ChooserTextsOfLanguage() {
 TFileListView::TFileListView(QWidget* parent)
     : QTreeView(parent), model_(new TFileListModel(this)), path_delegate_(new TMiddleElideDelegate(this)) {
   model_->SetAnalyserFactory(MakeFileAnalyserFactory());
+  // A good face for long lists of names where the machine has one, else the system's.
+  QFont list_font = font();
+  list_font.setFamily(ToQString(ChooseInstalledFont()));
+  setFont(list_font);
   setModel(model_);
   setRootIsDecorated(false);
   setItemsExpandable(false);
