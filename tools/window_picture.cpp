@@ -1,5 +1,5 @@
 // Draws the main window offscreen into a PNG file, as the README shows it: a few sample
-// files of mixed encodings and line breaks in the list, after one conversion run to LF
+// files of mixed encodings and line breaks in the list, measured, after one conversion run to LF
 // line breaks into new files beside them, as the output panel names them by default (one
 // file having vanished before the run), one row selected.
 //
@@ -7,7 +7,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QItemSelectionModel>
+#include <QEventLoop>
 #include <QStyleFactory>
+#include <QTimer>
 
 #include <stdlib.h>
 
@@ -83,7 +85,12 @@ int main(int argc, char** argv) {
 
   TMainForm form;
   form.resize(1320, 580);
+  // The picture shows what the list measured of each file.
+  QEventLoop measured;
+  form.FileList->OnMetadataDone = [&](TFileListView*) { measured.quit(); };
+  QTimer::singleShot(10000, &measured, &QEventLoop::quit);
   form.FileList->AddFiles(paths, true);
+  measured.exec();
   std::filesystem::remove(paths.back());
   form.OptionsPanel->SetSectionChecked(kLineBreakSection, true);
   form.OptionsPanel->SetRowValue(kRowOutputLineBreak, "", lbLF, true, 1);
