@@ -3,7 +3,7 @@
 #include <QHeaderView>
 
 #include "controls/support/qt_text.h"
-#include "controls/support/special_folders.h"
+#include "controls/support/desktop_folders.h"
 #include "controls/support/subfolders.h"
 #include "text/strings/file_paths.h"
 

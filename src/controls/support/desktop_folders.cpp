@@ -1,4 +1,4 @@
-#include "controls/support/special_folders.h"
+#include "controls/support/desktop_folders.h"
 
 #include <QStandardPaths>
 #include <QStorageInfo>
