@@ -338,7 +338,8 @@ TEST_F(FileListAddingTest, CancelEndsTheScanAndKeepsItsRows) {
   AddedLog added(view);
   SlowRows(5, CancelFromTimer);
   view.AddFolder(tree.Path("folder"));
-  EXPECT_GT(view.GetCount(), 5);
+  // The click lands whenever the scan next handles events: at the fifth row or later.
+  EXPECT_GE(view.GetCount(), 5);
   EXPECT_LT(view.GetCount(), 150);
   ExpectIdleAfterScan();
   ASSERT_EQ(added.calls.size(), 1u);
