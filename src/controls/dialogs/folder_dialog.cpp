@@ -12,6 +12,7 @@
 #include "controls/dialogs/dialog_form.h"
 #include "controls/dialogs/modal_form.h"
 #include "controls/support/layout_helpers.h"
+#include "controls/dialogs/dialog_controls.h"
 #include "controls/support/qt_text.h"
 #include "controls/widgets/check_button_group.h"
 #include "controls/widgets/folder_tree_view.h"
@@ -53,22 +54,8 @@ class TEnterFilter : public QObject {
   std::function<void()> on_enter_;
 };
 
-QLabel* Heading(const std::string& text, QWidget* parent) {
-  auto* label = new QLabel(ToQString(text), parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  QFont font = label->font();
-  font.setBold(true);
-  label->setFont(font);
-  return label;
-}
-
 TWrapCheckBox* CheckBox(const char* name, const std::string& caption, bool checked, QWidget* parent) {
-  auto* box = new TWrapCheckBox(parent);
-  box->setObjectName(QString::fromLatin1(name));
-  box->setText(ToQString(caption));
-  box->setChecked(checked);
-  return box;
+  return Choice<TWrapCheckBox>(name, caption, checked, parent);
 }
 
 QPushButton* Button(const char* name, const std::string& caption, QWidget* parent) {
@@ -150,7 +137,7 @@ void TFolderDialog::Build() {
   column->setSpacing(kColumnGap);
   const auto add_heading = [&](const std::string& text, bool first) {
     if (!first) column->addSpacing(kHeadingExtraGap);
-    column->addWidget(Heading(text, c.options_column));
+    column->addWidget(WrappedLabel(text, true, c.options_column));
   };
   add_heading(Captions.RegexHeading, true);
   auto* regex_edit = new QLineEdit(ToQString(RegexText), c.options_column);

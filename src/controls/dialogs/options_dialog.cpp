@@ -9,6 +9,7 @@
 
 #include "controls/dialogs/dialog_form.h"
 #include "controls/dialogs/modal_form.h"
+#include "controls/dialogs/dialog_controls.h"
 #include "controls/support/qt_text.h"
 #include "controls/widgets/check_button_group.h"
 #include "controls/widgets/wrap_buttons.h"
@@ -30,25 +31,6 @@ constexpr int kButtonMinWidth = 75;
 constexpr int kButtonSideGap = 6;
 constexpr int kExtensionColumns = 4;
 
-QLabel* TextLabel(const std::string& text, bool bold, QWidget* parent) {
-  auto* label = new QLabel(ToQString(text), parent);
-  label->setTextFormat(Qt::PlainText);
-  label->setWordWrap(true);
-  QFont font = label->font();
-  font.setBold(bold);
-  label->setFont(font);
-  return label;
-}
-
-template <class Button>
-Button* Choice(const char* name, const std::string& caption, bool checked, QWidget* parent) {
-  auto* button = new Button(parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setText(ToQString(caption));
-  button->setChecked(checked);
-  return button;
-}
-
 // A tab's controls stacked from the top, with the headings' extra room.
 class TTabStack {
  public:
@@ -58,7 +40,7 @@ class TTabStack {
   }
   void Heading(const std::string& text) {
     if (layout_->count() > 0) layout_->addSpacing(kHeadingExtraGap);
-    Add(TextLabel(text, true, tab_));
+    Add(WrappedLabel(text, true, tab_));
   }
   template <class Control>
   Control* Add(Control* control) {
@@ -176,7 +158,7 @@ QWidget* TOptionsDialog::BuildBehaviourTab() {
   c.filter_added_on =
       stack.Add(Choice<TWrapRadioButton>("filterAddedOnChoice", Captions.AddedFilesOnCaption, FilterAddedFiles, tab));
   stack.Heading(Captions.FilterChangeHeading);
-  stack.Add(TextLabel(Captions.FilterChangeText, false, tab));
+  stack.Add(WrappedLabel(Captions.FilterChangeText, false, tab));
   // A panel of their own keeps these apart from the added-files choice.
   auto* panel = stack.Add(new QWidget(tab));
   auto* panel_layout = new QVBoxLayout(panel);
