@@ -23,8 +23,11 @@ void ShowInErrorDisplay(const std::string& message) {
 
 TOptionsController::TOptionsController() : Report(ShowInErrorDisplay) { SetSettingsExtension({}); }
 
+TOptionsController::~TOptionsController() { delete Window.data(); }
+
 int32_t TOptionsController::RegisterControl(QWidget* control, TPersistedControlType type, std::string_view section,
-                                            std::string_view key) {
+                                            std::string_view key, int32_t /*default_state*/,
+                                            std::string_view /*default_text*/) {
   PersistedControls.push_back(MakePersistedControl(control, type, section, key));
   return static_cast<int32_t>(PersistedControls.size()) - 1;
 }
@@ -105,7 +108,8 @@ void TOptionsController::LoadStorageFlags(const TIniStore& store) {
   if (!older) RememberLayout = store.ReadBool(section, kRememberLayoutKey, RememberLayout);
 }
 
-bool TOptionsController::SaveSettings(TSettingsLocation location, const std::string& file_name) {
+bool TOptionsController::SaveSettings(TSettingsLocation location, const std::string& file_name,
+                                      bool /*show_message*/) {
   TAppSettingsStore store;
   SaveControls(store);
   SaveStorageFlags(store);
@@ -118,7 +122,7 @@ bool TOptionsController::SaveSettings(TSettingsLocation location, const std::str
   return false;
 }
 
-bool TOptionsController::LoadSettings(const std::string& name) {
+bool TOptionsController::LoadSettings(const std::string& name, bool /*show_message*/) {
   last_load_problem_.clear();
   TAppSettingsStore store;
   try {

@@ -87,6 +87,12 @@ class TAppShell : public QObject {
   std::function<void(const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
                      const TStringArray& other_texts)>
       OnBatch;
+  // Relayed from the options controller.
+  std::function<void(TUILanguageId language_id)> OnLanguageChanged;
+  std::function<void(TCodePageId code_page, bool bom)> OnEncodingDefaultsChanged;
+  std::function<void(int32_t index, const std::string& text, int32_t value)> OnTextOptionChanged;
+  std::function<void()> OnDefaultsReset;
+  std::function<void(int32_t index)> OnOptionButton;
   std::function<void(const TIniStore& store)> OnSettingsLoaded;
   std::function<void(TIniStore& store)> OnSettingsSaved;
   std::function<void(std::string_view section, const TIniStore& store)> OnPlacementLoaded;
