@@ -622,10 +622,10 @@ void LoadStringsBase() {
   UIStrings[619] = "Reserved 619";
   UIStrings[620] = "Integration";
   UIStrings[621] = "Reserved 621";
-  UIStrings[622] = "Explorer";
-  UIStrings[623] = "Explorer context menu";
+  UIStrings[622] = "File types";
+  UIStrings[623] = "Open settings files with the program";
   UIStrings[624] = "Reserved 624";
-  UIStrings[625] = "Adds a convert command to the context menu of files and folders.";
+  UIStrings[625] = "Registers the program with the desktop. Settings files then open with it, and the associated file types offer it among their programs.";
   UIStrings[626] = "Reserved 626";
   UIStrings[627] = "Reserved 627";
   UIStrings[628] = "Reserved 628";
@@ -637,8 +637,8 @@ void LoadStringsBase() {
   UIStrings[634] = "Reserved 634";
   UIStrings[635] = "Reserved 635";
   UIStrings[636] = "Reserved 636";
-  UIStrings[637] = "Send To";
-  UIStrings[638] = "Adds the program to the Send To menu.";
+  UIStrings[637] = "Open With menu";
+  UIStrings[638] = "Shows how to open any file with the program from the file manager's Open With menu.";
   UIStrings[639] = "Reserved 639";
   UIStrings[640] = "Reserved 640";
   UIStrings[641] = "Desktop shortcut";
@@ -649,7 +649,7 @@ void LoadStringsBase() {
   UIStrings[646] = "Reserved 646";
   UIStrings[647] = "Reserved 647";
   UIStrings[648] = "Reserved 648";
-  UIStrings[649] = "Starts the program when you sign in to Windows.";
+  UIStrings[649] = "Starts the program when you sign in.";
   UIStrings[650] = "Reserved 650";
   UIStrings[651] = "Reserved 651";
   UIStrings[652] = "Reserved 652";

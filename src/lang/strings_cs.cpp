@@ -527,10 +527,10 @@ void LoadStrings9() {
   UIStrings[619] = "Rezervováno 619";
   UIStrings[620] = "Integrace";
   UIStrings[621] = "Rezervováno 621";
-  UIStrings[622] = "Průzkumník";
-  UIStrings[623] = "Místní nabídka Průzkumníka";
+  UIStrings[622] = "Typy souborů";
+  UIStrings[623] = "Otevírat soubory nastavení programem";
   UIStrings[624] = "Rezervováno 624";
-  UIStrings[625] = "Přidá příkaz pro převod do místní nabídky souborů a složek.";
+  UIStrings[625] = "Zaregistruje program v pracovním prostředí. Soubory nastavení se pak otevírají jím a přiřazené typy souborů jej nabízejí mezi svými programy.";
   UIStrings[626] = "Rezervováno 626";
   UIStrings[627] = "Rezervováno 627";
   UIStrings[628] = "Rezervováno 628";
@@ -542,8 +542,8 @@ void LoadStrings9() {
   UIStrings[634] = "Rezervováno 634";
   UIStrings[635] = "Rezervováno 635";
   UIStrings[636] = "Rezervováno 636";
-  UIStrings[637] = "Odeslat";
-  UIStrings[638] = "Přidá program do nabídky Odeslat.";
+  UIStrings[637] = "Nabídka Otevřít pomocí";
+  UIStrings[638] = "Ukáže, jak otevřít libovolný soubor programem z nabídky Otevřít pomocí ve správci souborů.";
   UIStrings[639] = "Rezervováno 639";
   UIStrings[640] = "Rezervováno 640";
   UIStrings[641] = "Zástupce na ploše";
@@ -554,6 +554,7 @@ void LoadStrings9() {
   UIStrings[646] = "Rezervováno 646";
   UIStrings[647] = "Rezervováno 647";
   UIStrings[648] = "Rezervováno 648";
+  UIStrings[649] = "Spustí program, když se přihlásíte.";
   UIStrings[650] = "Rezervováno 650";
   UIStrings[653] = "Rezervováno 653";
   UIStrings[654] = "Rezervováno 654";

@@ -607,10 +607,10 @@ void LoadStrings1() {
   UIStrings[619] = "Reserviert 619";
   UIStrings[620] = "Integration";
   UIStrings[621] = "Reserved 621";
-  UIStrings[622] = "Explorer-Menü";
-  UIStrings[623] = "Kontextmenü des Explorers";
+  UIStrings[622] = "Dateitypen";
+  UIStrings[623] = "Einstellungsdateien mit dem Programm öffnen";
   UIStrings[624] = "Reserviert 624";
-  UIStrings[625] = "Fügt dem Kontextmenü von Dateien und Ordnern einen Befehl zum Umwandeln hinzu.";
+  UIStrings[625] = "Meldet das Programm beim Desktop an. Einstellungsdateien öffnen sich dann damit, und die zugeordneten Dateitypen bieten es unter ihren Programmen an.";
   UIStrings[626] = "Reserviert 626";
   UIStrings[627] = "Reserviert 627";
   UIStrings[628] = "Reserviert 628";
@@ -622,8 +622,8 @@ void LoadStrings1() {
   UIStrings[634] = "Reserviert 634";
   UIStrings[635] = "Reserviert 635";
   UIStrings[636] = "Reserviert 636";
-  UIStrings[637] = "Senden an";
-  UIStrings[638] = "Fügt das Programm dem Menü „Senden an“ hinzu.";
+  UIStrings[637] = "Menü „Öffnen mit“";
+  UIStrings[638] = "Zeigt, wie Sie eine beliebige Datei über das Menü „Öffnen mit“ der Dateiverwaltung mit dem Programm öffnen.";
   UIStrings[639] = "Reserviert 639";
   UIStrings[640] = "Reserviert 640";
   UIStrings[641] = "Desktop-Verknüpfung";
@@ -634,7 +634,7 @@ void LoadStrings1() {
   UIStrings[646] = "Reserviert 646";
   UIStrings[647] = "Reserviert 647";
   UIStrings[648] = "Reserviert 648";
-  UIStrings[649] = "Startet das Programm, wenn Sie sich bei Windows anmelden.";
+  UIStrings[649] = "Startet das Programm, wenn Sie sich anmelden.";
   UIStrings[650] = "Reserviert 650";
   UIStrings[651] = "Reserviert 651";
   UIStrings[652] = "Reserviert 652";

@@ -590,10 +590,10 @@ void LoadStrings12() {
   UIStrings[619] = "Reservado 619";
   UIStrings[620] = "Integración";
   UIStrings[621] = "Reserved 621";
-  UIStrings[622] = "Explorador";
-  UIStrings[623] = "Menú contextual del Explorador";
+  UIStrings[622] = "Tipos de archivo";
+  UIStrings[623] = "Abrir los archivos de configuración con el programa";
   UIStrings[624] = "Reservado 624";
-  UIStrings[625] = "Añade una orden de conversión al menú contextual de archivos y carpetas.";
+  UIStrings[625] = "Registra el programa en el escritorio. Así los archivos de configuración se abren con él y los tipos de archivo asociados lo ofrecen entre sus programas.";
   UIStrings[626] = "Reservado 626";
   UIStrings[627] = "Reservado 627";
   UIStrings[628] = "Reservado 628";
@@ -605,8 +605,8 @@ void LoadStrings12() {
   UIStrings[634] = "Reservado 634";
   UIStrings[635] = "Reservado 635";
   UIStrings[636] = "Reservado 636";
-  UIStrings[637] = "Enviar a";
-  UIStrings[638] = "Añade el programa al menú Enviar a.";
+  UIStrings[637] = "Menú Abrir con";
+  UIStrings[638] = "Explica cómo abrir cualquier archivo con el programa desde el menú Abrir con del gestor de archivos.";
   UIStrings[639] = "Reservado 639";
   UIStrings[640] = "Reservado 640";
   UIStrings[641] = "Acceso directo en el escritorio";
@@ -617,7 +617,7 @@ void LoadStrings12() {
   UIStrings[646] = "Reservado 646";
   UIStrings[647] = "Reservado 647";
   UIStrings[648] = "Reservado 648";
-  UIStrings[649] = "Inicia el programa cuando usted inicia sesión en Windows.";
+  UIStrings[649] = "Inicia el programa cuando usted inicia sesión.";
   UIStrings[650] = "Reservado 650";
   UIStrings[651] = "Reservado 651";
   UIStrings[652] = "Reservado 652";

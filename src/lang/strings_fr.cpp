@@ -604,10 +604,10 @@ void LoadStrings4() {
   UIStrings[619] = "Réservé 619";
   UIStrings[620] = "Intégration";
   UIStrings[621] = "Réservé 621";
-  UIStrings[622] = "Explorateur";
-  UIStrings[623] = "Menu contextuel de l'Explorateur";
+  UIStrings[622] = "Types de fichiers";
+  UIStrings[623] = "Ouvrir les fichiers de paramètres avec le programme";
   UIStrings[624] = "Réservé 624";
-  UIStrings[625] = "Ajoute une commande de conversion au menu contextuel des fichiers et des dossiers.";
+  UIStrings[625] = "Déclare le programme auprès du bureau. Les fichiers de paramètres s'ouvrent alors avec lui, et les types de fichiers associés le proposent parmi leurs programmes.";
   UIStrings[626] = "Réservé 626";
   UIStrings[627] = "Réservé 627";
   UIStrings[628] = "Réservé 628";
@@ -619,8 +619,8 @@ void LoadStrings4() {
   UIStrings[634] = "Réservé 634";
   UIStrings[635] = "Réservé 635";
   UIStrings[636] = "Réservé 636";
-  UIStrings[637] = "Envoyer vers";
-  UIStrings[638] = "Ajoute le programme au menu Envoyer vers.";
+  UIStrings[637] = "Menu Ouvrir avec";
+  UIStrings[638] = "Explique comment ouvrir n'importe quel fichier avec le programme depuis le menu Ouvrir avec du gestionnaire de fichiers.";
   UIStrings[639] = "Réservé 639";
   UIStrings[640] = "Réservé 640";
   UIStrings[641] = "Raccourci sur le bureau";
@@ -631,7 +631,7 @@ void LoadStrings4() {
   UIStrings[646] = "Réservé 646";
   UIStrings[647] = "Réservé 647";
   UIStrings[648] = "Réservé 648";
-  UIStrings[649] = "Démarre le programme quand vous ouvrez une session Windows.";
+  UIStrings[649] = "Démarre le programme quand vous ouvrez votre session.";
   UIStrings[650] = "Réservé 650";
   UIStrings[651] = "Réservé 651";
   UIStrings[652] = "Réservé 652";

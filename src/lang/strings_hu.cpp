@@ -552,10 +552,10 @@ void LoadStrings8() {
   UIStrings[619] = "Fenntartott 619";
   UIStrings[620] = "Integráció";
   UIStrings[621] = "Fenntartott 621";
-  UIStrings[622] = "Intéző";
-  UIStrings[623] = "Az Intéző helyi menüje";
+  UIStrings[622] = "Fájltípusok";
+  UIStrings[623] = "Beállításfájlok megnyitása a programmal";
   UIStrings[624] = "Fenntartott 624";
-  UIStrings[625] = "Átalakítási parancsot ad a fájlok és mappák helyi menüjéhez.";
+  UIStrings[625] = "Regisztrálja a programot az asztali környezetben. A beállításfájlok ezután vele nyílnak meg, a társított fájltípusok pedig felkínálják a programjaik között.";
   UIStrings[626] = "Fenntartott 626";
   UIStrings[627] = "Fenntartott 627";
   UIStrings[628] = "Fenntartott 628";
@@ -567,8 +567,8 @@ void LoadStrings8() {
   UIStrings[634] = "Fenntartott 634";
   UIStrings[635] = "Fenntartott 635";
   UIStrings[636] = "Fenntartott 636";
-  UIStrings[637] = "Send To";
-  UIStrings[638] = "Hozzáadja a programot a Küldés menühöz.";
+  UIStrings[637] = "Megnyitás ezzel menü";
+  UIStrings[638] = "Megmutatja, hogyan nyithat meg bármely fájlt a programmal a fájlkezelő Megnyitás ezzel menüjéből.";
   UIStrings[639] = "Fenntartott 639";
   UIStrings[640] = "Fenntartott 640";
   UIStrings[641] = "Parancsikon az asztalon";
@@ -579,7 +579,7 @@ void LoadStrings8() {
   UIStrings[646] = "Fenntartott 646";
   UIStrings[647] = "Fenntartott 647";
   UIStrings[648] = "Fenntartott 648";
-  UIStrings[649] = "Elindítja a programot, amikor bejelentkezik a Windowsba.";
+  UIStrings[649] = "Elindítja a programot, amikor bejelentkezik.";
   UIStrings[650] = "Fenntartott 650";
   UIStrings[653] = "Fenntartott 653";
   UIStrings[654] = "Fenntartott 654";

@@ -585,10 +585,10 @@ void LoadStrings5() {
   UIStrings[619] = "Riservato 619";
   UIStrings[620] = "Integrazione";
   UIStrings[621] = "Riservato 621";
-  UIStrings[622] = "Esplora risorse";
-  UIStrings[623] = "Menu contestuale di Esplora risorse";
+  UIStrings[622] = "Tipi di file";
+  UIStrings[623] = "Aprire i file delle impostazioni con il programma";
   UIStrings[624] = "Riservato 624";
-  UIStrings[625] = "Aggiunge un comando di conversione al menu contestuale di file e cartelle.";
+  UIStrings[625] = "Registra il programma nel desktop. I file delle impostazioni si aprono poi con esso e i tipi di file associati lo propongono tra i loro programmi.";
   UIStrings[626] = "Riservato 626";
   UIStrings[627] = "Riservato 627";
   UIStrings[628] = "Riservato 628";
@@ -600,8 +600,8 @@ void LoadStrings5() {
   UIStrings[634] = "Riservato 634";
   UIStrings[635] = "Riservato 635";
   UIStrings[636] = "Riservato 636";
-  UIStrings[637] = "Invia a";
-  UIStrings[638] = "Aggiunge il programma al menu Invia a.";
+  UIStrings[637] = "Menu Apri con";
+  UIStrings[638] = "Spiega come aprire qualsiasi file con il programma dal menu Apri con del gestore di file.";
   UIStrings[639] = "Riservato 639";
   UIStrings[640] = "Riservato 640";
   UIStrings[641] = "Collegamento sul desktop";
@@ -612,7 +612,7 @@ void LoadStrings5() {
   UIStrings[646] = "Riservato 646";
   UIStrings[647] = "Riservato 647";
   UIStrings[648] = "Riservato 648";
-  UIStrings[649] = "Avvia il programma quando accedi a Windows.";
+  UIStrings[649] = "Avvia il programma quando accedi.";
   UIStrings[650] = "Riservato 650";
   UIStrings[651] = "Riservato 651";
   UIStrings[652] = "Riservato 652";

@@ -601,10 +601,10 @@ void LoadStrings6() {
   UIStrings[619] = "Gereserveerd 619";
   UIStrings[620] = "Integratie";
   UIStrings[621] = "Gereserveerd 621";
-  UIStrings[622] = "Verkenner";
-  UIStrings[623] = "Snelmenu van de Verkenner";
+  UIStrings[622] = "Bestandstypen";
+  UIStrings[623] = "Instellingenbestanden met het programma openen";
   UIStrings[624] = "Gereserveerd 624";
-  UIStrings[625] = "Voegt een opdracht om om te zetten toe aan het snelmenu van bestanden en mappen.";
+  UIStrings[625] = "Meldt het programma aan bij de desktop. Instellingenbestanden openen daarna ermee, en de gekoppelde bestandstypen bieden het aan onder hun programma's.";
   UIStrings[626] = "Gereserveerd 626";
   UIStrings[627] = "Gereserveerd 627";
   UIStrings[628] = "Gereserveerd 628";
@@ -616,8 +616,8 @@ void LoadStrings6() {
   UIStrings[634] = "Gereserveerd 634";
   UIStrings[635] = "Gereserveerd 635";
   UIStrings[636] = "Gereserveerd 636";
-  UIStrings[637] = "Kopiëren naar";
-  UIStrings[638] = "Voegt het programma toe aan het menu Kopiëren naar.";
+  UIStrings[637] = "Menu Openen met";
+  UIStrings[638] = "Legt uit hoe u elk bestand met het programma opent via het menu Openen met van het bestandsbeheer.";
   UIStrings[639] = "Gereserveerd 639";
   UIStrings[640] = "Gereserveerd 640";
   UIStrings[641] = "Snelkoppeling op het bureaublad";
@@ -628,7 +628,7 @@ void LoadStrings6() {
   UIStrings[646] = "Gereserveerd 646";
   UIStrings[647] = "Gereserveerd 647";
   UIStrings[648] = "Gereserveerd 648";
-  UIStrings[649] = "Start het programma wanneer u zich aanmeldt bij Windows.";
+  UIStrings[649] = "Start het programma wanneer u zich aanmeldt.";
   UIStrings[650] = "Gereserveerd 650";
   UIStrings[651] = "Gereserveerd 651";
   UIStrings[652] = "Gereserveerd 652";

@@ -566,10 +566,10 @@ void LoadStrings10() {
   UIStrings[619] = "Zarezerwowane 619";
   UIStrings[620] = "Integracja";
   UIStrings[621] = "Zarezerwowane 621";
-  UIStrings[622] = "Eksplorator";
-  UIStrings[623] = "Menu kontekstowe Eksploratora";
+  UIStrings[622] = "Typy plików";
+  UIStrings[623] = "Otwieranie plików ustawień programem";
   UIStrings[624] = "Zarezerwowane 624";
-  UIStrings[625] = "Dodaje polecenie konwersji do menu kontekstowego plików i katalogów.";
+  UIStrings[625] = "Rejestruje program w środowisku pulpitu. Pliki ustawień otwierają się wtedy w nim, a skojarzone typy plików proponują go wśród swoich programów.";
   UIStrings[626] = "Zarezerwowane 626";
   UIStrings[627] = "Zarezerwowane 627";
   UIStrings[628] = "Zarezerwowane 628";
@@ -581,8 +581,8 @@ void LoadStrings10() {
   UIStrings[634] = "Zarezerwowane 634";
   UIStrings[635] = "Zarezerwowane 635";
   UIStrings[636] = "Zarezerwowane 636";
-  UIStrings[637] = "Wyślij do";
-  UIStrings[638] = "Dodaje program do menu Wyślij do.";
+  UIStrings[637] = "Menu Otwórz za pomocą";
+  UIStrings[638] = "Pokazuje, jak otworzyć dowolny plik tym programem z menu Otwórz za pomocą w menedżerze plików.";
   UIStrings[639] = "Zarezerwowane 639";
   UIStrings[640] = "Zarezerwowane 640";
   UIStrings[641] = "Skrót na pulpicie";
@@ -593,7 +593,7 @@ void LoadStrings10() {
   UIStrings[646] = "Zarezerwowane 646";
   UIStrings[647] = "Zarezerwowane 647";
   UIStrings[648] = "Zarezerwowane 648";
-  UIStrings[649] = "Uruchamia program po zalogowaniu się do systemu Windows.";
+  UIStrings[649] = "Uruchamia program po zalogowaniu się.";
   UIStrings[650] = "Zarezerwowane 650";
   UIStrings[651] = "Zarezerwowane 651";
   UIStrings[652] = "Zarezerwowane 652";

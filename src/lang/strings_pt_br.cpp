@@ -585,10 +585,10 @@ void LoadStrings7() {
   UIStrings[619] = "Reservado 619";
   UIStrings[620] = "Integração";
   UIStrings[621] = "Reservado 621";
-  UIStrings[622] = "Explorer";
-  UIStrings[623] = "Menu de contexto do Explorer";
+  UIStrings[622] = "Tipos de arquivo";
+  UIStrings[623] = "Abrir os arquivos de configurações com o programa";
   UIStrings[624] = "Reservado 624";
-  UIStrings[625] = "Adiciona um comando de conversão ao menu de contexto de arquivos e pastas.";
+  UIStrings[625] = "Registra o programa na área de trabalho. Os arquivos de configurações passam a abrir com ele, e os tipos de arquivo associados o oferecem entre seus programas.";
   UIStrings[626] = "Reservado 626";
   UIStrings[627] = "Reservado 627";
   UIStrings[628] = "Reservado 628";
@@ -600,8 +600,8 @@ void LoadStrings7() {
   UIStrings[634] = "Reservado 634";
   UIStrings[635] = "Reservado 635";
   UIStrings[636] = "Reservado 636";
-  UIStrings[637] = "Enviar para";
-  UIStrings[638] = "Adiciona o programa ao menu Enviar para.";
+  UIStrings[637] = "Menu Abrir com";
+  UIStrings[638] = "Mostra como abrir qualquer arquivo com o programa pelo menu Abrir com do gerenciador de arquivos.";
   UIStrings[639] = "Reservado 639";
   UIStrings[640] = "Reservado 640";
   UIStrings[641] = "Atalho na área de trabalho";
@@ -612,7 +612,7 @@ void LoadStrings7() {
   UIStrings[646] = "Reservado 646";
   UIStrings[647] = "Reservado 647";
   UIStrings[648] = "Reservado 648";
-  UIStrings[649] = "Inicia o programa quando você entra no Windows.";
+  UIStrings[649] = "Inicia o programa quando você entra na sessão.";
   UIStrings[650] = "Reservado 650";
   UIStrings[651] = "Reservado 651";
   UIStrings[652] = "Reservado 652";

@@ -419,10 +419,10 @@ void LoadStrings2() {
   UIStrings[615] = "Videos";
   UIStrings[620] = "Integration";
   UIStrings[621] = "Reserved 621";
-  UIStrings[622] = "Utforskaren";
-  UIStrings[623] = "Utforskarens snabbmeny";
+  UIStrings[622] = "Filtyper";
+  UIStrings[623] = "Öppna inställningsfiler med programmet";
   UIStrings[624] = "Reserverad 624";
-  UIStrings[625] = "Lägger till ett konverteringskommando i snabbmenyn för filer och mappar.";
+  UIStrings[625] = "Registrerar programmet i skrivbordsmiljön. Inställningsfiler öppnas sedan med det, och de kopplade filtyperna erbjuder det bland sina program.";
   UIStrings[626] = "Reserverad 626";
   UIStrings[627] = "Reserverad 627";
   UIStrings[628] = "Reserverad 628";
@@ -434,8 +434,8 @@ void LoadStrings2() {
   UIStrings[634] = "Reserverad 634";
   UIStrings[635] = "Reserverad 635";
   UIStrings[636] = "Reserverad 636";
-  UIStrings[637] = "Skicka till";
-  UIStrings[638] = "Lägger till programmet i menyn Skicka till.";
+  UIStrings[637] = "Menyn Öppna med";
+  UIStrings[638] = "Visar hur du öppnar valfri fil med programmet från filhanterarens meny Öppna med.";
   UIStrings[641] = "Genväg på skrivbordet";
   UIStrings[642] = "Placerar en genväg till programmet på skrivbordet.";
   UIStrings[643] = "Autostart";
@@ -444,7 +444,7 @@ void LoadStrings2() {
   UIStrings[646] = "Reserverad 646";
   UIStrings[647] = "Reserverad 647";
   UIStrings[648] = "Reserverad 648";
-  UIStrings[649] = "Startar programmet när du loggar in i Windows.";
+  UIStrings[649] = "Startar programmet när du loggar in.";
   UIStrings[650] = "Reserverad 650";
   UIStrings[653] = "Reserverad 653";
   UIStrings[654] = "Reserverad 654";

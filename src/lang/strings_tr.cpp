@@ -552,10 +552,10 @@ void LoadStrings3() {
   UIStrings[619] = "Ayrılmış 619";
   UIStrings[620] = "Tümleştirme";
   UIStrings[621] = "Ayrılmış 621";
-  UIStrings[622] = "Dosya Gezgini";
-  UIStrings[623] = "Dosya Gezgini bağlam menüsü";
+  UIStrings[622] = "Dosya türleri";
+  UIStrings[623] = "Ayar dosyalarını programla aç";
   UIStrings[624] = "Ayrılmış 624";
-  UIStrings[625] = "Dosya ve klasörlerin bağlam menüsüne bir dönüştürme komutu ekler.";
+  UIStrings[625] = "Programı masaüstü ortamına kaydeder. Ayar dosyaları artık programla açılır, ilişkilendirilen dosya türleri de programı kendi programları arasında sunar.";
   UIStrings[626] = "Ayrılmış 626";
   UIStrings[627] = "Ayrılmış 627";
   UIStrings[628] = "Ayrılmış 628";
@@ -567,8 +567,8 @@ void LoadStrings3() {
   UIStrings[634] = "Ayrılmış 634";
   UIStrings[635] = "Ayrılmış 635";
   UIStrings[636] = "Ayrılmış 636";
-  UIStrings[637] = "Gönder";
-  UIStrings[638] = "Programı Gönder menüsüne ekler.";
+  UIStrings[637] = "Birlikte aç menüsü";
+  UIStrings[638] = "Herhangi bir dosyayı dosya yöneticisinin Birlikte aç menüsünden programla nasıl açacağınızı gösterir.";
   UIStrings[639] = "Ayrılmış 639";
   UIStrings[640] = "Ayrılmış 640";
   UIStrings[641] = "Masaüstü kısayolu";
@@ -579,7 +579,7 @@ void LoadStrings3() {
   UIStrings[646] = "Ayrılmış 646";
   UIStrings[647] = "Ayrılmış 647";
   UIStrings[648] = "Ayrılmış 648";
-  UIStrings[649] = "Windows oturumu açtığınızda programı başlatır.";
+  UIStrings[649] = "Oturum açtığınızda programı başlatır.";
   UIStrings[650] = "Ayrılmış 650";
   UIStrings[653] = "Ayrılmış 653";
   UIStrings[654] = "Ayrılmış 654";

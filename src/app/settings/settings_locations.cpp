@@ -20,6 +20,14 @@ std::string AbsoluteEnvironmentValue(const char* name) {
   return value != nullptr && value[0] == kPathDelimiter ? std::string(value) : std::string();
 }
 
+// The XDG variable when it is absolute, else the fallback below an absolute HOME.
+std::string XdgHome(const char* variable, std::string_view below_home) {
+  std::string home = AbsoluteEnvironmentValue(variable);
+  if (!home.empty()) return home;
+  home = AbsoluteEnvironmentValue("HOME");
+  return home.empty() ? std::string() : IncludeTrailingPathDelimiter(home) + std::string(below_home);
+}
+
 // folder + file name; empty when either is missing, so that nothing reaches the working folder.
 std::string FileIn(const std::string& folder, std::string_view file_name) {
   if (folder.empty() || file_name.empty()) return {};
@@ -72,12 +80,9 @@ bool IsPlainFolderName(std::string_view name) {
 
 }  // namespace
 
-std::string UserConfigHome() {
-  std::string home = AbsoluteEnvironmentValue("XDG_CONFIG_HOME");
-  if (!home.empty()) return home;
-  home = AbsoluteEnvironmentValue("HOME");
-  return home.empty() ? std::string() : IncludeTrailingPathDelimiter(home) + ".config";
-}
+std::string UserConfigHome() { return XdgHome("XDG_CONFIG_HOME", ".config"); }
+
+std::string UserDataHome() { return XdgHome("XDG_DATA_HOME", ".local/share"); }
 
 std::string UserConfigFolder(std::string_view program_name) {
   const std::string home = UserConfigHome();

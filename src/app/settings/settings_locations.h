@@ -18,6 +18,8 @@ class TAppSettingsStore : public TIniStore {};
 
 // $XDG_CONFIG_HOME when it is absolute, else $HOME/.config when HOME is absolute, else empty.
 std::string UserConfigHome();
+// $XDG_DATA_HOME when it is absolute, else $HOME/.local/share when HOME is absolute, else empty.
+std::string UserDataHome();
 // Configuration home + kUserConfigSubFolder + program name, each with a trailing "/";
 // empty without a configuration home. Nothing is created.
 std::string UserConfigFolder(std::string_view program_name);
