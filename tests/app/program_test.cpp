@@ -19,6 +19,7 @@
 
 #include "app/startup/program_start.h"
 #include "platform/file_system.h"
+#include "app/operations/operation_settings.h"
 #include "app/program_process.h"
 #include "app/start_test_support.h"
 #include "support/unix_socket_address.h"
@@ -208,6 +209,17 @@ TEST_F(ProgramTest, ASettingsFileOfTheCommandLineCountsButTheDefaultFileDoesNot)
   EXPECT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(ReadBytes(Home("in_job.txt")), "x\r");
   EXPECT_FALSE(fs::exists(Home("from_default.txt")));
+}
+
+// Runs once the options registry registers (see OptionsRegistryRegisters).
+TEST_F(ProgramTest, TheTextOperationsOfASettingsFileRunInABatch) {
+  if (!OptionsRegistryRegisters()) GTEST_SKIP() << "the options registry does not register yet";
+  WriteBytes(Home("in.txt"), kOperationInput);
+  ASSERT_TRUE(OperationSettings().SaveToFile(Home("operations.tcsettings")));
+  const TRun run = Batch({"operations.tcsettings", "in.txt", "folder=out"});
+  EXPECT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(ReadBytes(Home("out/in.txt")), kOperatedOutput);
+  EXPECT_EQ(ReadBytes(Home("in.txt")), kOperationInput);
 }
 
 TEST_F(ProgramTest, AFolderIsScannedWithTheCommandLinesScanOptions) {

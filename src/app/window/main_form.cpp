@@ -22,6 +22,7 @@
 
 #include "app/command_line/batch_options.h"
 #include "app/conversion/progress_window.h"
+#include "app/operations/text_operation_registration.h"
 #include "app/startup/app_shell.h"
 #include "app/startup/start_language.h"
 #include "app/window/conversion_choices.h"
@@ -132,6 +133,7 @@ TMainForm::TMainForm(QWidget* parent)
   BuildFileListColumns();
   BuildOptions();
   RegisterWithShell();
+  RegisterTextOperations();
   // A window that is never started (a picture of it, say) shows its texts too.
   Shell->ApplyLanguage(0);
   ApplyLanguage(0);
@@ -268,11 +270,21 @@ void TMainForm::RegisterWithShell() {
   Shell->OnBatch = [this](const TNameValueMap& options, const TStringArray& files, const TStringArray& folders,
                           const TStringArray& other_texts) { BatchRun(options, files, folders, other_texts); };
   // Loading reports no row change: the job takes the loaded choices here.
-  Shell->OnSettingsLoaded = [this](const TIniStore&) { LoadJobOptions(); };
+  Shell->OnSettingsLoaded = [this](const TIniStore&) { LoadJobSettings(); };
   Shell->OnPlacementLoaded = [this](std::string_view section, const TIniStore& store) {
     LoadSidePanelWidth(section, store);
   };
   Shell->OnPlacementSaved = [this](std::string_view section, TIniStore& store) { SaveSidePanelWidth(section, store); };
+}
+
+// The options window's pages of the job's operations, after the window's own group.
+void TMainForm::RegisterTextOperations() {
+  RegisterTextOperationOptions(*Shell->Controller);
+  ApplyTextOperationItems(*Shell->Controller, *TextJob);
+  Shell->OnTextOptionChanged = [this](int32_t index, const std::string& text, int32_t value) {
+    ApplyTextOperationItem(*Shell->Controller, index, text, value, *TextJob);
+  };
+  Shell->OnDefaultsReset = [this] { LoadJobSettings(); };
 }
 
 // The texts are what the table holds now; the id itself is not needed.
@@ -463,6 +475,11 @@ void TMainForm::LoadJobOptions() {
   TextJob->InputCodePage = encodings ? OptionsPanel->GetRowInt(kRowInputCodePage, cpAutoDetect) : cpAutoDetect;
   TextJob->OutputCodePage = encodings ? OptionsPanel->GetRowInt(kRowOutputCodePage, cpSameAsInput) : cpSameAsInput;
   TextJob->BomMode = encodings ? OptionsPanel->GetRowInt(kRowBomMode, bmAsInput) : bmAsInput;
+}
+
+void TMainForm::LoadJobSettings() {
+  LoadJobOptions();
+  ApplyTextOperationItems(*Shell->Controller, *TextJob);
 }
 
 void TMainForm::OptionValueChanged(TOptionsPanelModel*, int32_t row, const std::string&, int32_t value) {

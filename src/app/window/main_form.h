@@ -113,6 +113,8 @@ class TMainForm : public QMainWindow {
   // Converts the rows of the scope, the progress window showing unless unattended.
   void ProcessFiles(TRunScope scope);
   void LoadJobOptions();
+  // The options panel's choices and the text operations' options, after a load or a reset.
+  void LoadJobSettings();
   void OptionValueChanged(TOptionsPanelModel* sender, int32_t row, const std::string& text, int32_t value);
   void OptionsChanged(TOptionsPanelModel* sender, int32_t section, bool checked);
   void ConvertClick();
@@ -134,6 +136,7 @@ class TMainForm : public QMainWindow {
   void BuildFileListColumns();
   void BuildOptions();
   void RegisterWithShell();
+  void RegisterTextOperations();
   // Drops, handed-over paths and the list's commands wait for neither a run nor a scan:
   // they are refused.
   bool TakesPaths() const;
