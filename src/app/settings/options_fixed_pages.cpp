@@ -153,15 +153,15 @@ void TOptionsWindow::LayOutSettingsPage() {
   SetControlCaption(s.save, UIText(157));
   SetControlCaption(s.load, UIText(174));
   SetControlCaption(s.auto_save, UIText(679));
-  cursor_.PlaceRow({s.save, s.load, s.auto_save});
-  cursor_.PlaceLabeledRow({s.save, s.load, s.auto_save});
+  // The buttons are sized to their captions with their padding already.
+  cursor_.PlaceRowOfControls({s.save, s.load, s.auto_save});
   cursor_.SkipLine();
   CaptionBelow(s.profiles_heading, UIText(671));
   CaptionBelow(s.profiles_texts[0], UIText(672));
   CaptionBelow(s.profiles_texts[1], UIText(673));
   const int32_t profile_slots[] = {420, 421, 422, 423};
   for (int i = 0; i < 4; ++i) SetControlCaption(s.profile_buttons[i], UIText(profile_slots[i]) + suffix);
-  cursor_.PlaceRow({s.profile_buttons[0], s.profile_buttons[1], s.profile_buttons[2], s.profile_buttons[3]});
+  cursor_.PlaceRowOfControls({s.profile_buttons[0], s.profile_buttons[1], s.profile_buttons[2], s.profile_buttons[3]});
   cursor_.SkipLine();
   CaptionBelow(s.storage_heading, UIText(180));
   CaptionBelow(s.portable, UIText(677));

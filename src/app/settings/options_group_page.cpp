@@ -194,14 +194,14 @@ void TOptionsWindow::PlaceItem(TOptionItem& item, TOptionsPage* page, bool first
       break;
   }
   row.push_back(item.Control.data());
-  if (item.CaptionControl) row.push_back(item.CaptionControl.data());
+  // A caption above its control is no part of the row.
+  if (PlacementOf(item.Kind) == TPlacement::CaptionRight) row.push_back(item.CaptionControl.data());
 }
 
 void TOptionsWindow::PlaceSingle(TOptionItem& item, TOptionsPage* page, bool first_on_page) {
   QWidget* control = item.Control.data();
   if (ShowsOwnCaption(item.Kind)) SetControlCaption(control, UIText(item.CaptionSlot));
   if (item.Kind == okHeading && !first_on_page && item.Indent == 0) cursor_.SkipLine();
-  if (item.Kind == okResetButton || item.Kind == okColumnsButton) cursor_.FitToCaption(control);
   if (item.SameRow) {
     cursor_.PlaceRight(control);
   } else {

@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/settings/option_control_names.h"
@@ -29,6 +30,13 @@ constexpr TColor kInfoLinkColor = 0xB57254;
 void TOptionsPage::AnchorRight(QWidget* control) {
   std::erase_if(anchored_, [control](const TAnchor& anchor) { return anchor.control == control; });
   anchored_.push_back({control, width() - control->x() - control->width()});
+}
+
+void TOptionsPage::FitHeightToControls(int bottom_margin) {
+  int bottom = 0;
+  for (const QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (!child->isHidden()) bottom = std::max(bottom, child->geometry().bottom() + 1);
+  setMinimumHeight(bottom + bottom_margin);
 }
 
 void TOptionsPage::resizeEvent(QResizeEvent* event) {
@@ -64,20 +72,43 @@ TOptionsWindow::TOptionsWindow(TOptionsController& controller)
 }
 
 TOptionsPage* TOptionsWindow::AddPage(const std::string& name, int32_t tag) {
+  auto* area = new QScrollArea();
+  area->setFrameShape(QFrame::NoFrame);
+  area->setWidgetResizable(true);
+  area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* page = new TOptionsPage();
   page->setObjectName(ToQString(name));
   SetTag(*page, tag);
-  pages_->addTab(page, QString());
+  area->setWidget(page);
+  pages_->addTab(area, QString());
   return page;
+}
+
+TOptionsPage* TOptionsWindow::PageAt(int tab) const {
+  auto* area = qobject_cast<QScrollArea*>(pages_->widget(tab));
+  return area ? qobject_cast<TOptionsPage*>(area->widget()) : nullptr;
 }
 
 TOptionsPage* TOptionsWindow::PageNamed(std::string_view name) const {
   return FindNamed<TOptionsPage>(this, std::string(name));
 }
 
+int TOptionsWindow::TabOf(const TOptionsPage* page) const {
+  for (int tab = 0; tab < pages_->count(); ++tab)
+    if (page && PageAt(tab) == page) return tab;
+  return -1;
+}
+
+void TOptionsWindow::SetTabCaption(const TOptionsPage* page, int32_t slot) {
+  const int tab = TabOf(page);
+  if (tab >= 0) pages_->setTabText(tab, ToQString(UIText(slot)));
+}
+
+int32_t TOptionsWindow::ActivePageId() const { return TagOf(PageAt(pages_->currentIndex())); }
+
 void TOptionsWindow::SelectPage(int32_t page_id) {
-  for (int index = 0; index < pages_->count(); ++index)
-    if (TagOf(pages_->widget(index)) == page_id) pages_->setCurrentIndex(index);
+  for (int tab = 0; tab < pages_->count(); ++tab)
+    if (TagOf(PageAt(tab)) == page_id) pages_->setCurrentIndex(tab);
 }
 
 void TOptionsWindow::ResetCursor() {
@@ -103,7 +134,8 @@ TPaddedLabel* TOptionsWindow::NewButton(QWidget* page, const std::string& name, 
   button->SetPaddingX(kButtonPaddingX);
   button->SetPaddingY(kButtonPaddingY);
   button->setFocusPolicy(Qt::StrongFocus);
-  button->setFrameShape(QFrame::StyledPanel);
+  // No frame: QFrame draws it inside the padding, where it cuts into the caption.
+  button->setStyleSheet(QStringLiteral("background: palette(base); border-radius: 3px;"));
   button->OnClick = [click = std::move(click)](TPaddedLabel* sender) { click(sender); };
   return button;
 }
@@ -143,16 +175,14 @@ void TOptionsWindow::PlaceInfo(TOptionsPage* page, TMarkupLabel* info, const std
 }
 
 void TOptionsWindow::ApplyLanguage() {
-  const int32_t active = TagOf(pages_->currentWidget());
+  const int32_t active = ActivePageId();
   setWindowTitle(ToQString(UIText(kWindowCaptionSlot)));
   const struct {
     std::string_view name;
     int32_t caption_slot;
   } fixed_pages[] = {{kIntegrationPageName, 620}, {kSettingsPageName, 157}, {kLanguagesPageName, 12},
                      {kEncodingsPageName, 480}};
-  for (const auto& fixed : fixed_pages)
-    if (TOptionsPage* page = PageNamed(fixed.name))
-      pages_->setTabText(pages_->indexOf(page), ToQString(UIText(fixed.caption_slot)));
+  for (const auto& fixed : fixed_pages) SetTabCaption(PageNamed(fixed.name), fixed.caption_slot);
   if (active == kEncodingsPageId && encodings_.heading) LayOutEncodingsPage();
   if (active == kIntegrationPageId && integration_info_) LayOutIntegrationPage();
   if (active == kLanguagesPageId && languages_.heading) LayOutLanguagesPage();
@@ -160,9 +190,10 @@ void TOptionsWindow::ApplyLanguage() {
   for (int32_t group = 0; group < controller_.GroupCount(); ++group) {
     TOptionsPage* page = PageNamed(GroupPageName(group));
     if (page == nullptr) continue;
-    pages_->setTabText(pages_->indexOf(page), ToQString(UIText(controller_.Groups[group].PageSlot)));
+    SetTabCaption(page, controller_.Groups[group].PageSlot);
     if (group == active) LayOutGroupPage(group, page);
   }
+  if (TOptionsPage* page = PageAt(pages_->currentIndex())) page->FitHeightToControls(controller_.MarginTop);
 }
 
 void TOptionsController::ShowOptionsWindow(int32_t page_id) {

@@ -38,6 +38,8 @@ class TOptionsPage : public QWidget {
   // Keeps the control's present right margin; a control fitted again replaces its entry.
   void AnchorRight(QWidget* control);
   void ClearAnchors() { anchored_.clear(); }
+  // Tall enough for its controls and the bottom margin, so that its scroll area scrolls.
+  void FitHeightToControls(int bottom_margin);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -59,6 +61,8 @@ class TOptionsWindow : public QWidget {
   explicit TOptionsWindow(TOptionsController& controller);
 
   QTabWidget* Pages() const { return pages_; }
+  // The tag of the page in front, -1 when there is none.
+  int32_t ActivePageId() const;
   // 7000 to 7003 a fixed page, any other id the group page of that index; an id without a
   // page keeps the page in front.
   void SelectPage(int32_t page_id);
@@ -108,8 +112,12 @@ class TOptionsWindow : public QWidget {
     TPaddedLabel* button = nullptr;
   };
 
+  // Each page scrolls in its tab.
   TOptionsPage* AddPage(const std::string& name, int32_t tag);
+  TOptionsPage* PageAt(int tab) const;
   TOptionsPage* PageNamed(std::string_view name) const;
+  int TabOf(const TOptionsPage* page) const;
+  void SetTabCaption(const TOptionsPage* page, int32_t slot);
   void ResetCursor();
 
   // Control makers: each control a child of the page, named when a name is given.

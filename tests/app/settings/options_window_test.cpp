@@ -6,12 +6,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings/option_control_names.h"
@@ -24,6 +28,7 @@
 #include "controls/widgets/padded_label.h"
 #include "controls/widgets/text_field.h"
 #include "support/base_language.h"
+#include "support/gui/modal_answers.h"
 #include "text/text_message.h"
 
 namespace {
@@ -260,11 +265,10 @@ TEST_F(OptionsWindowTest, UtfEightWithBomHasNoRadioSoNoneIsChecked) {
 
 TEST_F(OptionsWindowTest, APageIdWithoutAPageKeepsThePageInFront) {
   controller.ShowOptionsWindow(kSettingsPageId);
-  auto* pages = static_cast<TOptionsWindow*>(controller.Window.data())->Pages();
-  QWidget* settings = pages->currentWidget();
-  ASSERT_EQ(TagOf(settings), kSettingsPageId);
+  auto* window = static_cast<TOptionsWindow*>(controller.Window.data());
+  ASSERT_EQ(window->ActivePageId(), kSettingsPageId);
   controller.ShowOptionsWindow(5);
-  EXPECT_EQ(pages->currentWidget(), settings);
+  EXPECT_EQ(window->ActivePageId(), kSettingsPageId);
   EXPECT_EQ(controller.Window->windowTitle().toStdString(), UIText(11));
 }
 
@@ -317,6 +321,104 @@ TEST_F(OptionsWindowTest, AControlAsWideAsThePageFollowsTheWindow) {
   QApplication::processEvents();
   EXPECT_EQ(edit->parentWidget()->width() - edit->width(), margin);
   EXPECT_EQ(edit->x(), controller.MarginLeft);
+}
+
+TEST_F(OptionsWindowTest, TheToolkitsValueControlsStoreWhatTheUserPicked) {
+  const int32_t color = Add(okColorAbove, 0, "000000");
+  const int32_t code_page = Add(okCodePageRight, 65001, "UTF-8");
+  const int32_t three_choice = Add(okThreeChoiceAbove, 0, "on");
+  const int32_t three_value = Add(okThreeValueRight, 0, "yes");
+  const int32_t field = Add(okFieldRight, 4, "");
+  controller.ShowOptionsWindow(group);
+
+  auto* edit = ItemControl<TColorEdit>(color);
+  edit->ChooseColor = [](TColor) { return std::optional<TColor>(0x0080FF); };
+  edit->PickColor();
+  EXPECT_EQ(changes.back(), (TChange{color, "FF8000", 0x0080FF}));
+  // Half a colour is kept in the edit but not stored.
+  QTest::keyClick(edit->findChild<QLineEdit*>(), Qt::Key_Backspace);
+  EXPECT_EQ(controller.Items[color].Text, "FF8000");
+
+  const auto pick = [](QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+  };
+  auto* code_pages = ItemControl<TCodePageComboBox>(code_page);
+  const TIntegerArray& entries = code_pages->CodePages();
+  pick(code_pages, static_cast<int>(std::find(entries.begin(), entries.end(), 1252) - entries.begin()));
+  EXPECT_EQ(controller.Items[code_page].Value, 1252);
+  EXPECT_EQ(controller.Items[code_page].Text, code_pages->GetCodePageName());
+  pick(ItemControl<TThreeChoiceComboBox>(three_choice), 2);
+  EXPECT_EQ(changes.back(), (TChange{three_choice, "auto", 2}));
+  pick(ItemControl<TThreeValueComboBox>(three_value), 1);
+  EXPECT_EQ(changes.back(), (TChange{three_value, "auto", 1}));
+  QTest::keyClicks(ItemControl<TTextField>(field), "x");
+  EXPECT_EQ(changes.back(), (TChange{field, "x", 4}));
+}
+
+TEST_F(OptionsWindowTest, ATextButtonEditsTheTextInTheMemoDialog) {
+  const int32_t item = Add(okTextButton, 0, "old");
+  controller.ShowOptionsWindow(group);
+  auto* button = ItemControl<TPaddedLabel>(item);
+  const auto type = [](const std::string& text) {
+    return [text](QDialog& dialog) {
+      dialog.findChild<QPlainTextEdit*>()->setPlainText(QString::fromStdString(text));
+      ClickButtonCaptioned(UIText(146))(dialog);
+    };
+  };
+  {
+    TModalAnswers answers({type("12\nmore")});
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(changes, (std::vector<TChange>{{item, "12\nmore", 0}}));
+  {
+    TModalAnswers answers({type("")});
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  {
+    TModalAnswers answers({CloseBox()});
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+  EXPECT_EQ(controller.Items[item].Text, "12\nmore");
+  EXPECT_EQ(changes.size(), 1u);
+}
+
+TEST_F(OptionsWindowTest, TheSettingsPageButtonsCarryTheNamesTheirHandlersTellApart) {
+  controller.ShowOptionsWindow(kSettingsPageId);
+  for (std::string_view name : {kSaveButtonName, kLoadButtonName, kSaveProfileButtonName, kLoadProfileButtonName,
+                                kExportButtonName, kImportButtonName})
+    EXPECT_NE(Named<TPaddedLabel>(std::string(name)), nullptr) << name;
+  auto* portable = Named<QRadioButton>(std::string(kPortableRadioName));
+  auto* per_user = Named<QRadioButton>(std::string(kPerUserRadioName));
+  ASSERT_TRUE(per_user->isChecked());
+  portable->setEnabled(true);
+  portable->click();
+  EXPECT_TRUE(controller.Portable);
+  per_user->click();
+  EXPECT_FALSE(controller.Portable);
+  Named<QCheckBox>(std::string(kAutoSaveCheckBoxName))->click();
+  EXPECT_TRUE(controller.AutoSave);
+  EXPECT_EQ(other_events, 3);
+}
+
+TEST_F(OptionsWindowTest, TheIntegrationPageShowsItsBlocksInTheirOrder) {
+  controller.IntegrationA = controller.IntegrationB = controller.IntegrationC = true;
+  controller.ShowOptionsWindow(kIntegrationPageId);
+  std::vector<std::pair<int, std::string>> headings;
+  for (const QLabel* label : controller.Window->findChildren<QLabel*>())
+    if (label->font().bold() && label->isVisibleTo(controller.Window))
+      headings.emplace_back(label->y(), label->text().toStdString());
+  std::sort(headings.begin(), headings.end());
+  ASSERT_EQ(headings.size(), 3u);
+  EXPECT_EQ(headings[0].second, UIText(623));
+  EXPECT_EQ(headings[1].second, UIText(637));
+  EXPECT_EQ(headings[2].second, UIText(643));
+
+  std::vector<std::string> shown;
+  const TTextMessageHandler previous = SetTextMessageHandler([&](const std::string& text) { shown.push_back(text); });
+  QTest::mouseClick(Named<TPaddedLabel>(NumberedName("IntegrationButton", 637)), Qt::LeftButton);
+  SetTextMessageHandler(previous);
+  EXPECT_EQ(shown, (std::vector<std::string>{SendToText(0)}));
 }
 
 }  // namespace
