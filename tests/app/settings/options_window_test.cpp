@@ -247,6 +247,16 @@ TEST_F(OptionsWindowTest, PickingALanguageCaptionsTheWindowAnewAndReportsOnce) {
   EXPECT_EQ(controller.Window->windowTitle().toStdString(), UIText(11));
 }
 
+TEST_F(OptionsWindowTest, AGroupPageComingToTheFrontTakesTheLanguageChosenMeanwhile) {
+  const int32_t heading = controller.AddTextOption(group, 663, true, false, 0, 0);
+  controller.LanguageMask = 3;
+  controller.ShowOptionsWindow(kLanguagesPageId);
+  Named<QRadioButton>(NumberedName(kLanguageRadioPrefix, LanguageIdAtMenuPos(1)))->click();
+  const std::string german = UIText(663);
+  controller.ShowOptionsWindow(group);
+  EXPECT_EQ(ItemControl<QLabel>(heading)->text().toStdString(), german);
+}
+
 TEST_F(OptionsWindowTest, UtfEightWithBomHasNoRadioSoNoneIsChecked) {
   controller.ShowEncodingsPage = true;
   controller.DefaultCodePage = 65002;
