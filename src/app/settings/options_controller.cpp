@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "app/settings/options_window.h"
 #include "app/settings/settings_locations.h"
 #include "app/startup/application.h"
 #include "controls/options_panel/options_panel.h"
@@ -26,9 +27,10 @@ TOptionsController::TOptionsController() : Report(ShowInErrorDisplay) { SetSetti
 TOptionsController::~TOptionsController() { delete Window.data(); }
 
 int32_t TOptionsController::RegisterControl(QWidget* control, TPersistedControlType type, std::string_view section,
-                                            std::string_view key, int32_t /*default_state*/,
-                                            std::string_view /*default_text*/) {
-  PersistedControls.push_back(MakePersistedControl(control, type, section, key));
+                                            std::string_view key, int32_t default_state,
+                                            std::string_view default_text) {
+  const TPersistedDefaults defaults{default_state, std::string(default_text)};
+  PersistedControls.push_back(MakePersistedControl(control, type, section, key, defaults));
   return static_cast<int32_t>(PersistedControls.size()) - 1;
 }
 
@@ -65,6 +67,7 @@ void TOptionsController::SetSettingsExtension(std::string_view extension) {
 void TOptionsController::ApplyLanguage(int32_t language_id) {
   if (language_id != LanguageId) SetLanguage(language_id);
   LanguageId = language_id;
+  if (auto* window = qobject_cast<TOptionsWindow*>(Window.data())) window->ApplyLanguage();
 }
 
 void TOptionsController::ApplyLanguageToControls(int32_t language_id) {

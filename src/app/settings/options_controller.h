@@ -150,6 +150,9 @@ class TOptionsController : public QObject {
   void SetSettingsExtension(std::string_view extension);
 
   void SetAssociationList(const TStringArray& lines) { AssociationList = lines; }
+  // What integration B associates: the settings extension first (when included), then
+  // the association lines that hold a name before their "=".
+  TNameValueMap IntegrationAssociations() const;
   void ResetEncodingDefaults();
 
   // Fills the language table anew when the language changes, and re-captions the open
@@ -177,6 +180,13 @@ class TOptionsController : public QObject {
   void UpdateOptionControl(int32_t index, bool notify);
   // Every item control of the window reports here; a user's change only.
   void OptionControlChanged(QWidget* sender);
+  // The item buttons and character flags of the window; each learns its item from the
+  // sender's tag.
+  void EditTextClick(QWidget* sender);
+  void OptionButtonClick(QWidget* sender);
+  void ResetItemsClick(QWidget* sender);
+  void ColumnsButtonClick(QWidget* sender);
+  void CharFlagClick(QWidget* sender);
 
   // The write's result; the message (slot 140 or 115) only when asked for.
   bool SaveSettings(TSettingsLocation location, const std::string& file_name, bool show_message = false);
@@ -215,6 +225,13 @@ class TOptionsController : public QObject {
   void LoadStorageFlags(const TIniStore& store);
   void ReportProblem(const std::string& message) const;
   void SetStorageFlag(bool& flag, bool value);
+  bool IsItem(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(Items.size()); }
+  // The item the sender shows, else null.
+  TOptionItem* ItemOf(const QObject* sender);
+  void ShowItemValue(const TOptionItem& item) const;
+  void ShowFixedPageValues() const;
+  // The character flags that edit the item's text follow its new text.
+  void ShowCharFlagsOf(int32_t index) const;
 
   std::string last_load_problem_;
   // The default file is there but could not be read: writing over it would lose it.

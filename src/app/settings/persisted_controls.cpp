@@ -1,10 +1,15 @@
 #include "app/settings/persisted_controls.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QPointer>
+#include <QRadioButton>
 
 #include <string>
 
 #include "controls/choices/normalizing_combo_box.h"
+#include "controls/support/qt_text.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/widgets/split_panel.h"
 #include "controls/widgets/typed_list_view.h"
@@ -42,6 +47,14 @@ class TPersistedOptionsPanel : public TGuardedControl<TOptionsPanel> {
   void Load(const TIniStore& store) override {
     if (Control()) Control()->LoadFromIni(store);
   }
+  void Reset() override {
+    if (Control()) Control()->ResetToDefaults();
+  }
+  void SetHelpLinks(const std::string& address, const std::string& link_text) override {
+    if (!Control()) return;
+    Control()->HelpAddress = address;
+    Control()->HelpLinkText = link_text;
+  }
 };
 
 // A control with a settings section of its own: the file list, the output panel.
@@ -70,6 +83,15 @@ class TPersistedSectionControl : public TGuardedControl<TControl> {
   }
   void Load(const TIniStore& store) override {
     if (this->Control()) this->Control()->LoadSettings(store, section_);
+  }
+  void Reset() override {
+    TControl* control = this->Control();
+    if (control == nullptr) return;
+    if constexpr (requires { control->ResetSettings(); }) {
+      control->ResetSettings();
+    } else {
+      control->ResetToDefaults();
+    }
   }
 
  private:
@@ -111,12 +133,60 @@ class TPersistedTypedList : public TGuardedControl<TTypedListView> {
   std::string key_;
 };
 
+// A check box's or radio button's state under Section/Key; a key that is missing or holds
+// no Boolean keeps the state.
+class TPersistedCheckState : public TGuardedControl<QAbstractButton> {
+ public:
+  TPersistedCheckState(TPersistedControlType type, QAbstractButton* button, std::string_view section,
+                       std::string_view key, int32_t default_state)
+      : TGuardedControl(type, button), section_(section), key_(key), default_state_(default_state) {}
+  void Save(TIniStore& store, bool) const override {
+    if (Control()) store.WriteBool(section_, key_, Control()->isChecked());
+  }
+  void Load(const TIniStore& store) override {
+    std::string text;
+    if (!Control() || !store.TryReadString(section_, key_, text)) return;
+    if (text == IniTrueText || text == IniFalseText) Control()->setChecked(text == IniTrueText);
+  }
+  void Reset() override {
+    if (Control()) Control()->setChecked(default_state_ == 1);
+  }
+
+ private:
+  std::string section_;
+  std::string key_;
+  int32_t default_state_;
+};
+
+// A combo box's text under Section/Key; a missing key keeps the text.
+class TPersistedTextCombo : public TGuardedControl<QComboBox> {
+ public:
+  TPersistedTextCombo(QComboBox* box, std::string_view section, std::string_view key, std::string_view default_text)
+      : TGuardedControl(pcTextCombo, box), section_(section), key_(key), default_text_(default_text) {}
+  void Save(TIniStore& store, bool) const override {
+    if (Control()) store.WriteString(section_, key_, FromQString(Control()->currentText()));
+  }
+  void Load(const TIniStore& store) override {
+    std::string text;
+    if (Control() && store.TryReadString(section_, key_, text)) Control()->setCurrentText(ToQString(text));
+  }
+  void Reset() override {
+    if (Control()) Control()->setCurrentText(ToQString(default_text_));
+  }
+
+ private:
+  std::string section_;
+  std::string key_;
+  std::string default_text_;
+};
+
 // Its text under Section/Key, spelled in the box's language: a text read back is rewritten
 // into the spellings of the language the box was last given.
 class TPersistedNormalizingCombo : public TGuardedControl<TNormalizingComboBox> {
  public:
-  TPersistedNormalizingCombo(TNormalizingComboBox* box, std::string_view section, std::string_view key)
-      : TGuardedControl(pcNormalizingCombo, box), section_(section), key_(key) {}
+  TPersistedNormalizingCombo(TNormalizingComboBox* box, std::string_view section, std::string_view key,
+                             std::string_view default_text)
+      : TGuardedControl(pcNormalizingCombo, box), section_(section), key_(key), default_text_(default_text) {}
   void ApplyLanguage(int32_t language_id) override {
     if (Control()) Control()->SetMode(language_id);
   }
@@ -129,10 +199,16 @@ class TPersistedNormalizingCombo : public TGuardedControl<TNormalizingComboBox> 
     Control()->SetText(text);
     Control()->SetMode(Control()->Mode());
   }
+  void Reset() override {
+    if (!Control()) return;
+    Control()->SetText(default_text_);
+    Control()->SetMode(Control()->Mode());
+  }
 
  private:
   std::string section_;
   std::string key_;
+  std::string default_text_;
 };
 
 template <typename TControl>
@@ -143,7 +219,8 @@ TControl* As(QWidget* control) {
 }  // namespace
 
 std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersistedControlType type,
-                                                        std::string_view section, std::string_view key) {
+                                                        std::string_view section, std::string_view key,
+                                                        const TPersistedDefaults& defaults) {
   switch (type) {
     case pcOptionsPanel:
       if (auto* panel = As<TOptionsPanel>(control)) return std::make_unique<TPersistedOptionsPanel>(panel);
@@ -156,9 +233,21 @@ std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersi
       if (auto* panel = As<TLocalizedOutputPanel>(control))
         return std::make_unique<TPersistedSectionControl<TLocalizedOutputPanel>>(pcOutputPanel, panel, section);
       break;
+    case pcCheckBox:
+      if (auto* box = As<QCheckBox>(control))
+        return std::make_unique<TPersistedCheckState>(type, box, section, key, defaults.State);
+      break;
+    case pcRadioButton:
+      if (auto* radio = As<QRadioButton>(control))
+        return std::make_unique<TPersistedCheckState>(type, radio, section, key, defaults.State);
+      break;
+    case pcTextCombo:
+      if (auto* box = As<QComboBox>(control))
+        return std::make_unique<TPersistedTextCombo>(box, section, key, defaults.Text);
+      break;
     case pcNormalizingCombo:
       if (auto* box = As<TNormalizingComboBox>(control))
-        return std::make_unique<TPersistedNormalizingCombo>(box, section, key);
+        return std::make_unique<TPersistedNormalizingCombo>(box, section, key, defaults.Text);
       break;
     case pcSplitPanel:
       if (auto* split = As<TSplitPanel>(control)) return std::make_unique<TPersistedSplitPanel>(split, section, key);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TIniStore;
@@ -14,6 +15,9 @@ enum TPersistedControlType : int32_t {
   pcOptionsPanel = 0,
   pcFileList = 1,
   pcOutputPanel = 2,
+  pcCheckBox = 3,
+  pcRadioButton = 4,
+  pcTextCombo = 5,
   pcNormalizingCombo = 6,
   pcSplitPanel = 7,
   pcTypedList = 8,
@@ -39,12 +43,24 @@ class TPersistedControl {
   // What is kept with the window's placement (a split panel's position).
   virtual void SaveLayout(TIniStore& /*store*/) const {}
   virtual void LoadLayout(const TIniStore& /*store*/) {}
+  // Back to the state of a fresh start.
+  virtual void Reset() {}
+  // The two link texts of an options panel's markup notes.
+  virtual void SetHelpLinks(const std::string& /*address*/, const std::string& /*link_text*/) {}
 
  private:
   TPersistedControlType type_;
 };
 
+// What a persisted control starts from and is reset to: a check box's or radio button's
+// state (checked when 1), a text control's text.
+struct TPersistedDefaults {
+  int32_t State = 0;
+  std::string Text;
+};
+
 // The entry for `control` registered as `type`; a control that is not of the type's class
 // (or is gone by the time it is called) is left alone.
 std::unique_ptr<TPersistedControl> MakePersistedControl(QWidget* control, TPersistedControlType type,
-                                                        std::string_view section, std::string_view key);
+                                                        std::string_view section, std::string_view key,
+                                                        const TPersistedDefaults& defaults = {});
