@@ -110,6 +110,9 @@ TEST_F(ShellMenusTest, WithNoGroupsAndNoPagesTheOptionsMenuHoldsOnlyTheProfiles)
   form.Shell->BuildHelpMenu();
   form.Shell->RebuildProfilesMenu({"a"});
   EXPECT_EQ(Layout(*Menu(kOptionsMenuName)), (std::vector<std::string>{"ProfileItemSeparator", "ProfileItem0"}));
+  // A changed profile list rebuilds from the saved profiles: there are none.
+  form.Shell->Controller->OnProfilesChanged();
+  EXPECT_TRUE(Menu(kOptionsMenuName)->actions().isEmpty());
 }
 
 TEST_F(ShellMenusTest, AnOptionsMenuThatHasItemsIsKeptAndGetsItsProfiles) {
