@@ -297,6 +297,32 @@ TEST_F(AppShellTest, TheControllersEventsReachTheWindowThroughTheShell) {
   EXPECT_TRUE(shell.DefaultWithBom);
 }
 
+TEST_F(AppShellTest, TheSplashIsTheGermanPictureInGermanElseTheCommonOne) {
+  QPixmap german(30, 20);
+  german.fill(Qt::red);
+  struct Case {
+    std::string lang;
+    bool with_german;
+    int expected_width;
+  } cases[] = {{"de_DE.UTF-8", true, 30}, {"de_DE.UTF-8", false, 0}, {"C", true, 0}};
+  for (const Case& c : cases) {
+    user.environment.Set("LANG", c.lang);
+    TMainForm form;
+    if (c.with_german) form.Shell->SplashPicture1 = german;
+    SetParameters({});
+    ASSERT_TRUE(form.Start());
+    ASSERT_NE(ToastForm, nullptr);
+    const int width = ToastForm->Image()->pixmap().width();
+    if (c.expected_width > 0) {
+      EXPECT_EQ(width, c.expected_width) << c.lang;
+    } else {
+      EXPECT_EQ(width, form.Shell->SplashPicture.width()) << c.lang << c.with_german;
+    }
+    ToastForm->close();
+    form.Shell->Instance.reset();
+  }
+}
+
 TEST_F(AppShellTest, TheGuidesPictureIsTheGermanOneInGermanElseTheCommonOne) {
   QPixmap common(4, 4);
   QPixmap german(8, 8);
