@@ -124,7 +124,7 @@ class TAppShell : public QObject {
   std::vector<QPointer<QLabel>> LinkLabels;
   // The tray icon, made at start when one of the four switches below asks for it and the
   // desktop has a tray; without one the window shows and closes as any window.
-  std::unique_ptr<QMenu> TrayMenu;  // goes after the icon that shows it
+  std::unique_ptr<QMenu> TrayMenu;  // freed after the icon that shows it
   std::unique_ptr<QSystemTrayIcon> TrayIcon;
   QAction* RestoreItem = nullptr;
   QAction* QuitItem = nullptr;

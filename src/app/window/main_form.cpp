@@ -261,7 +261,7 @@ void TMainForm::BuildOptions() {
 void TMainForm::RegisterWithShell() {
   Shell->AllowBatchSwitches = kWindowAllowsBatchSwitches;
   Shell->AllowHiddenSwitch = true;
-  Shell->AllowTraySwitch = true;
+  Shell->AllowTraySwitch = kWindowAllowsTraySwitch;
   Shell->MultipleInstances = false;
   // Every language the tables hold may be chosen at start.
   Shell->LanguageMask = kAllLanguagesMask;

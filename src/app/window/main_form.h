@@ -40,6 +40,8 @@ inline constexpr std::string_view kOutputPanelSection = "OutputPanel";
 inline constexpr std::string_view kExtrasGroupSection = "Extras";
 // The window honours the batch switches; the program looks at them before Qt starts.
 inline constexpr bool kWindowAllowsBatchSwitches = true;
+// It honours the tray switch too; without a tray the window shows.
+inline constexpr bool kWindowAllowsTraySwitch = true;
 
 // A stored side-panel width within the panel's minimum and the room the window leaves;
 // when the two bounds conflict, the room wins.
