@@ -284,9 +284,8 @@ void TAppShell::SetUpController() {
   Controller->IntegrationC = IntegrationButtons[1];
   Controller->IntegrationB = IntegrationButtons[2];
   Controller->IntegrationD = IntegrationButtons[3];
-  Controller->ProgramName = program_name_;
+  // The program name and the settings extension went over with their setters.
   Controller->HelpAddress = BuildWebUrl(kHelpPagePiece);
-  Controller->SetSettingsExtension(settings_extension_);
   Controller->DefaultCodePage = DefaultCodePage;
   Controller->DefaultBom = DefaultWithBom;
   Controller->IntegrationModeFlag = AllowTraySwitch;
