@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
   SetProgramArguments(argc, argv);
   switch (ChooseProgramStart(ProgramParameters(), kWindowAllowsBatchSwitches, DisplayAvailable())) {
     case TProgramStart::Help:
-      std::fputs(CommandLineHelpText(false).c_str(), stdout);
+      std::fputs(CommandLineHelpText(kWindowAllowsTraySwitch).c_str(), stdout);
       return kExitSucceeded;
     case TProgramStart::NoDisplay:
       WriteErrorLine(kNoDisplayLine);

@@ -74,9 +74,8 @@ TEST_F(ProgramTest, TheHelpNeedsNoDisplayAndNamesSwitchesKeysAndStatuses) {
   EXPECT_EQ(program->ExitStatus(), 0);
   EXPECT_EQ(program->Errors(), "");
   const std::string help = program->Output();
-  for (const char* text : {"Usage: textconv", "--batch, -b", "--hidden", "inbreak=", "bom=", "(default AUTO)", "143"})
+  for (const char* text : {"Usage: textconv", "--batch, -b", "--hidden", "--tray", "inbreak=", "bom=", "(default AUTO)", "143"})
     EXPECT_NE(help.find(text), std::string::npos) << text;
-  EXPECT_EQ(help.find("--tray"), std::string::npos);
 }
 
 TEST_F(ProgramTest, WithoutADisplayAndWithoutABatchOneLineAndStatusTwo) {

@@ -2,9 +2,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 #include <thread>
 
@@ -14,8 +20,11 @@
 #include "app/command_line/unattended_batch.h"
 #include "app/conversion/batch_exit_status.h"
 #include "app/conversion/batch_reporting.h"
+#include "app/settings/language_variant.h"
 #include "app/settings/settings_extension.h"
 #include "app/settings/settings_file_check.h"
+#include "app/shell/version_date.h"
+#include "app/shell/web_address.h"
 #include "app/startup/application.h"
 #include "app/startup/single_instance.h"
 #include "app/startup/start_language.h"
@@ -35,17 +44,23 @@ namespace {
 constexpr int kWarningSlot = 3;
 constexpr int kTemporaryFolderSlot = 718;
 constexpr std::string_view kSkipBinaryOption = "skipbinary";
+// The guide lists the texts of this slot plus each topic number.
+constexpr int32_t kFirstTopicSlot = 786;
 
 bool HasAnyBatchSwitch() { return HasCmdLineSwitch(kBatchSwitch) || HasCmdLineSwitch(kBatchSwitchShort); }
 
 }  // namespace
 
 TAppShell::TAppShell(QWidget* owner_form)
-    : QObject(owner_form), OwnerForm(owner_form), Controller(std::make_unique<TOptionsController>()) {
-  Controller->OnStorageFlagsChanged = [this] { StorageFlagsChanged(); };
-  Controller->OnSettingsLoaded = [this](const TIniStore& store) { SettingsLoaded(store); };
-  Controller->OnSettingsSaved = [this](TIniStore& store) { SettingsSaved(store); };
-  Controller->Report = [this](const std::string& message) { Report(message); };
+    : QObject(owner_form),
+      OwnerForm(owner_form),
+      FirstYear(kFirstYear),
+      VersionDate(kVersionDate),
+      Controller(std::make_unique<TOptionsController>()),
+      Guide(std::make_unique<TGuideComponent>()),
+      TrayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
+  WireControllerEvents();
+  Guide->OnGetPicture = [this](int32_t language_id, QPixmap& picture) { GetGuidePicture(language_id, picture); };
   SetProgramName(kProgramName);
   SetSettingsExtension(kSettingsExtension);
   OptionMap = OptionDefaults(ShellOptions());
@@ -56,6 +71,32 @@ TAppShell::TAppShell(QWidget* owner_form)
 TAppShell::~TAppShell() {
   Instance.reset();
   if (OwnerForm && close_hook_installed_) OwnerForm->removeEventFilter(this);
+}
+
+void TAppShell::WireControllerEvents() {
+  Controller->OnLanguageChanged = [this](int32_t language_id) {
+    ApplyLanguage(language_id);
+    if (OnLanguageChanged) OnLanguageChanged(language_id);
+  };
+  Controller->OnEncodingDefaultsChanged = [this](TCodePageId code_page, bool bom) {
+    DefaultCodePage = code_page;
+    DefaultWithBom = bom;
+    if (OnEncodingDefaultsChanged) OnEncodingDefaultsChanged(code_page, bom);
+  };
+  Controller->OnStorageFlagsChanged = [this] { StorageFlagsChanged(); };
+  Controller->OnProfilesChanged = [this] { RebuildProfilesMenu(); };
+  Controller->OnOptionChanged = [this](int32_t index, const std::string& text, int32_t value) {
+    if (OnTextOptionChanged) OnTextOptionChanged(index, text, value);
+  };
+  Controller->OnSettingsLoaded = [this](const TIniStore& store) { SettingsLoaded(store); };
+  Controller->OnSettingsSaved = [this](TIniStore& store) { SettingsSaved(store); };
+  Controller->OnReset = [this] {
+    if (OnDefaultsReset) OnDefaultsReset();
+  };
+  Controller->OnOptionButton = [this](int32_t index) {
+    if (OnOptionButton) OnOptionButton(index);
+  };
+  Controller->Report = [this](const std::string& message) { Report(message); };
 }
 
 void TAppShell::SetAutoSave(bool value) {
@@ -87,7 +128,36 @@ void TAppShell::RegisterOptionDefault(std::string_view name, std::string_view de
   OptionMap.SetValue(name, default_text);
 }
 
-void TAppShell::RegisterOptionsPanel(TOptionsPanel* panel) { Controller->RegisterOptionsPanel(panel); }
+int32_t TAppShell::AddOptionGroup(int32_t title_slot, std::string_view name) {
+  return Controller->AddGroup(title_slot, name);
+}
+
+int32_t TAppShell::AddTextOption(int32_t group, int32_t caption_slot, bool is_heading, bool same_row, int32_t indent,
+                                 int32_t width) {
+  return Controller->AddTextOption(group, caption_slot, is_heading, same_row, indent, width);
+}
+
+int32_t TAppShell::AddObjectOption(int32_t group, int32_t caption_slot, TFileListView* target, bool same_row,
+                                   int32_t indent) {
+  return Controller->AddObjectOption(group, caption_slot, target, same_row, indent);
+}
+
+void TAppShell::SetGuideTopicSlots(std::initializer_list<int32_t> topics) {
+  Guide->TopicSlots.clear();
+  for (const int32_t topic : topics) Guide->TopicSlots.push_back(kFirstTopicSlot + topic);
+}
+
+void TAppShell::AddWebLinkLabel(QLabel* label) {
+  if (label == nullptr) return;
+  label->setCursor(Qt::PointingHandCursor);
+  label->installEventFilter(this);
+  LinkLabels.emplace_back(label);
+}
+
+void TAppShell::RegisterOptionsPanel(TOptionsPanel* panel) {
+  Controller->RegisterOptionsPanel(panel);
+  Controller->SetPanelLinks(BuildWebUrl(kPanelPagePiece), std::string(kSiteLinkText));
+}
 
 void TAppShell::RegisterFileList(TFileListView* list, std::string_view section) {
   Controller->RegisterFileList(list, section);
@@ -136,9 +206,13 @@ bool TAppShell::RunStartup() {
   WarnAboutFolder();
   ShowSplashOrStayHidden();
   SetUpController();
+  SetUpGuide();
   const TStringArray parameters = ProgramParameters();
   if (!parameters.empty()) ProcessCommandLine(BatchMode, parameters);
   if (BatchMode) return false;
+  BuildHelpMenu();
+  RebuildProfilesMenu();
+  if (MinimizeToTray || CloseToTray || AllowTraySwitch || TrayAlwaysVisible) CreateTrayIcon();
   if (FitToScreen) FitWindowToScreen();
   ApplyLanguage(LanguageId);
   return true;
@@ -188,25 +262,70 @@ void TAppShell::WarnAboutFolder() {
 }
 
 void TAppShell::ShowSplashOrStayHidden() {
-  const bool hidden = (AllowHiddenSwitch && HasCmdLineSwitch(kHiddenSwitch)) ||
-                      (AllowTraySwitch && HasCmdLineSwitch(kTraySwitch)) || BatchMode;
+  // Without a tray a tray start shows the window: nothing else would bring it back.
+  const bool hidden =
+      (AllowHiddenSwitch && HasCmdLineSwitch(kHiddenSwitch)) || TrayStartRequested() || BatchMode;
   if (hidden) {
     ShowMainForm = false;
     return;
   }
-  if (ShowSplash && !SplashPicture.isNull()) ShowToast(SplashPicture, SplashTime);
+  const QPixmap& picture =
+      LanguageId == kGermanLanguageId && !SplashPicture1.isNull() ? SplashPicture1 : SplashPicture;
+  if (ShowSplash && !picture.isNull()) ShowToast(picture, SplashTime);
 }
 
 void TAppShell::SetUpController() {
   Controller->ApplyLanguage(LanguageId);
+  Controller->LanguageMask = LanguageMask;
+  Controller->ShowEncodingsPage = OptionPages.Encodings;
+  Controller->ShowLanguagesPage = OptionPages.Languages;
+  Controller->ShowSettingsPage = OptionPages.Settings;
+  Controller->IntegrationA = IntegrationButtons[0];
+  Controller->IntegrationC = IntegrationButtons[1];
+  Controller->IntegrationB = IntegrationButtons[2];
+  Controller->IntegrationD = IntegrationButtons[3];
+  // The program name and the settings extension went over with their setters.
+  Controller->HelpAddress = BuildWebUrl(kHelpPagePiece);
+  Controller->DefaultCodePage = DefaultCodePage;
+  Controller->DefaultBom = DefaultWithBom;
+  Controller->IntegrationModeFlag = AllowTraySwitch;
+  Controller->IntegrationOptionFlag = IntegrationOption;
+  Controller->SetAssociationList(AssociationList);
   Controller->LoadStartupSettings(StartupSettingsFiles());
   Controller->BuildPanelRows();
 }
 
+void TAppShell::SetUpGuide() {
+  Guide->ApplyLanguage(LanguageId);
+  Guide->LatestYear = VersionYear(VersionDate);
+  Guide->FirstYear = FirstYear;
+  Guide->ApplicationId = AppId;
+  Guide->WebAddress = BuildWebUrl(kGuidePagePiece);
+  Guide->DateText = DottedVersion(VersionDate);
+  Guide->SetExtraLines(GuideLines);
+}
+
+void TAppShell::GetGuidePicture(int32_t language_id, QPixmap& picture) const {
+  if (language_id == kGermanLanguageId && !GuidePicture1.isNull())
+    picture = GuidePicture1;
+  else if (!GuidePicture.isNull())
+    picture = GuidePicture;
+}
+
+std::string TAppShell::BuildWebUrl(std::string_view page_piece) const {
+  return ::BuildWebUrl(AppId, page_piece, LanguageId, CompactVersion(VersionDate));
+}
+
 void TAppShell::ApplyLanguage(TUILanguageId language_id) {
   LanguageId = language_id;
+  Controller->SetPanelLinks(BuildWebUrl(kPanelPagePiece), std::string(kSiteLinkText));
   Controller->ApplyLanguage(language_id);
   Controller->ApplyLanguageToControls(language_id);
+  Controller->HelpAddress = BuildWebUrl(kHelpPagePiece);
+  Guide->ApplyLanguage(language_id);
+  Guide->WebAddress = BuildWebUrl(kGuidePagePiece);
+  if (!TitleText.empty()) SetTitle();
+  if (OwnerForm) CaptionShellComponents();
 }
 
 void TAppShell::StorageFlagsChanged() {
@@ -228,10 +347,22 @@ void TAppShell::SettingsSaved(TIniStore& store) {
 }
 
 bool TAppShell::eventFilter(QObject* watched, QEvent* event) {
-  // Every close request saves, also one the window itself then refuses; the window's
-  // own close handling comes afterwards.
-  if (watched == OwnerForm && event->type() == QEvent::Close) Controller->AutoSaveOnClose();
+  // Every close request saves, also one the window itself then refuses or that hides it
+  // in the tray; the window's own close handling comes afterwards.
+  if (watched == OwnerForm && event->type() == QEvent::Close) {
+    Controller->AutoSaveOnClose();
+    if (CloseToTrayInstead(event)) return true;
+  }
+  if (watched == OwnerForm && event->type() == QEvent::WindowStateChange) HideToTrayWhenMinimised();
+  if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
+      IsLinkLabel(watched))
+    OpenWebPage();
   return QObject::eventFilter(watched, event);
+}
+
+bool TAppShell::IsLinkLabel(const QObject* object) const {
+  return std::any_of(LinkLabels.begin(), LinkLabels.end(),
+                     [object](const QPointer<QLabel>& label) { return label == object; });
 }
 
 void TAppShell::BringToFront() {

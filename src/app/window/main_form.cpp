@@ -32,6 +32,7 @@
 #include "controls/options_panel/options_panel.h"
 #include "controls/support/qt_text.h"
 #include "controls/support/resource_picture.h"
+#include "controls/widgets/collapsible_panel.h"
 #include "filelist/scan/uri_list.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
@@ -84,6 +85,11 @@ constexpr int kClearSlot = 43;
 constexpr int kRemoveSlot = 54;
 constexpr int kSourcePathTitleSlot = 786;
 constexpr int kTargetPathTitleSlot = 787;
+constexpr int kCollapsibleBoxSlot = 180;
+constexpr int kExtrasGroupSlot = 14;
+constexpr int kListFilesHeadingSlot = 206;
+constexpr int kDefaultListFileSlot = 443;
+constexpr int kListColumnsSlot = 442;
 constexpr int kNoTargetNameSlot = 7;
 constexpr const char* kCountOpening = " (";
 constexpr const char* kCountClosing = ")";
@@ -151,14 +157,20 @@ void TMainForm::BuildLayout() {
   SidePanel = new QWidget;
   SidePanel->setMinimumWidth(kSidePanelMinimumWidth);
   OptionsPanel = new TOptionsPanel(SidePanel);
-  OutputNaming = NewOutputPanel(SidePanel);
+  CollapsibleBox = new TCollapsiblePanel(SidePanel);
+  OutputNaming = NewOutputPanel(CollapsibleBox->Content());
+  auto* box_layout = new QVBoxLayout(CollapsibleBox->Content());
+  box_layout->setContentsMargins(0, 0, 0, 0);
+  box_layout->addWidget(OutputNaming);
   ConvertButton = new QPushButton(SidePanel);
   // Outside a dialog a push button takes Space only; users press Enter on it too.
   ConvertButton->setAutoDefault(true);
   auto* side_layout = new QVBoxLayout(SidePanel);
   side_layout->addWidget(OptionsPanel, 1);
-  side_layout->addWidget(OutputNaming);
+  side_layout->addWidget(CollapsibleBox);
   side_layout->addWidget(ConvertButton);
+  WebLinkLabel = new QLabel(SidePanel);
+  side_layout->addWidget(WebLinkLabel);
 
   MainArea = new QWidget;
   MainArea->setMinimumWidth(kMainAreaMinimumWidth);
@@ -251,13 +263,20 @@ void TMainForm::BuildOptions() {
 void TMainForm::RegisterWithShell() {
   Shell->AllowBatchSwitches = kWindowAllowsBatchSwitches;
   Shell->AllowHiddenSwitch = true;
+  Shell->AllowTraySwitch = kWindowAllowsTraySwitch;
   Shell->MultipleInstances = false;
   // Every language the tables hold may be chosen at start.
   Shell->LanguageMask = kAllLanguagesMask;
   // Without an options window yet, saving at close is the only way settings are kept.
   Shell->SetAutoSave(true);
   Shell->SplashPicture = LoadResourcePicture(kSplashPictureName);
+  const int32_t extras = Shell->AddOptionGroup(kExtrasGroupSlot, kExtrasGroupSection);
+  Shell->AddTextOption(extras, kListFilesHeadingSlot, true, false, 0, 0);
+  Shell->AddTextOption(extras, kDefaultListFileSlot, false, false, 0, 0);
+  Shell->AddObjectOption(extras, kListColumnsSlot, FileList, false, 0);
+  Shell->AddWebLinkLabel(WebLinkLabel);
   Shell->RegisterOutputPanel(OutputNaming, kOutputPanelSection);
+  Shell->SetGuideTopicSlots({7, 8, 9, 10});
   for (const TBatchOption& option : ConversionOptions()) Shell->RegisterOptionDefault(option.Key, option.Default);
   Shell->SetFileList(FileList);
   Shell->SetOutputPanel(OutputNaming);
@@ -271,6 +290,7 @@ void TMainForm::RegisterWithShell() {
                           const TStringArray& other_texts) { BatchRun(options, files, folders, other_texts); };
   // Loading reports no row change: the job takes the loaded choices here.
   Shell->OnSettingsLoaded = [this](const TIniStore&) { LoadJobSettings(); };
+  Shell->OnLanguageChanged = [this](TUILanguageId language) { ShellLanguageChanged(language); };
   Shell->OnPlacementLoaded = [this](std::string_view section, const TIniStore& store) {
     LoadSidePanelWidth(section, store);
   };
@@ -305,10 +325,13 @@ void TMainForm::ApplyLanguage(TUILanguageId) {
   ClearButton->setText(Text(kClearSlot));
   ConvertButton->setText(Text(kConvertSlot));
   RemoveButton->setText(Text(kRemoveSlot));
+  CollapsibleBox->SetCaption(UIText(kCollapsibleBoxSlot));
   // After the list's own titles (the shell's language pass): two columns have titles of the window's.
   FileList->SetColumnCaption(fcFullPath, 0, UIText(kSourcePathTitleSlot));
   FileList->SetColumnCaption(fcTargetName, 0, UIText(kTargetPathTitleSlot));
 }
+
+void TMainForm::ShellLanguageChanged(TUILanguageId language) { ApplyLanguage(language); }
 
 void TMainForm::UpdateFileCountCaption() {
   const int32_t rows = FileList->GetCount();

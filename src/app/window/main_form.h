@@ -23,6 +23,7 @@ class QMenu;
 class QPushButton;
 class QSplitter;
 class TAppShell;
+class TCollapsiblePanel;
 class TFileListView;
 class TLocalizedOutputPanel;
 class TOptionsPanel;
@@ -35,8 +36,12 @@ inline constexpr std::string_view kSidePanelWidthKey = "SidePanelWidth";
 // Sections of the list's and the output panel's settings; stored files rely on them.
 inline constexpr std::string_view kFileListSection = "FileList";
 inline constexpr std::string_view kOutputPanelSection = "OutputPanel";
+// The section of the window's own options in the options window.
+inline constexpr std::string_view kExtrasGroupSection = "Extras";
 // The window honours the batch switches; the program looks at them before Qt starts.
 inline constexpr bool kWindowAllowsBatchSwitches = true;
+// It honours the tray switch too; without a tray the window shows.
+inline constexpr bool kWindowAllowsTraySwitch = true;
 
 // A stored side-panel width within the panel's minimum and the room the window leaves;
 // when the two bounds conflict, the room wins.
@@ -63,6 +68,10 @@ class TMainForm : public QMainWindow {
   // Names every target: the run's and the target-name column's.
   TLocalizedOutputPanel* OutputNaming;
   QLabel* FileCountLabel;
+  // Opens the program's page.
+  QLabel* WebLinkLabel;
+  // Folds the output naming away.
+  TCollapsiblePanel* CollapsibleBox;
   QPushButton* ConvertButton;
   QWidget* SidePanel;
   QWidget* MainArea;
@@ -86,6 +95,7 @@ class TMainForm : public QMainWindow {
   bool Converting = false;
 
   void ApplyLanguage(TUILanguageId language);
+  void ShellLanguageChanged(TUILanguageId language);
   void UpdateFileCountCaption();
   void FocusConvertButton();
   void ExitClick();

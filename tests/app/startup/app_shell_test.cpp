@@ -21,6 +21,7 @@
 #include "app/startup/single_instance.h"
 #include "app/startup/start_language.h"
 #include "app/startup/stored_language.h"
+#include "app/shell/web_address.h"
 #include "app/window/window_placement.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
@@ -256,6 +257,89 @@ TEST_F(AppShellTest, TheFilesASecondStartNamesJoinTheList) {
   EXPECT_NE(RecordedErrors()[0].find(user.home / "gone.txt"), std::string::npos) << RecordedErrors()[0];
   EXPECT_NE(RecordedErrors()[0].find("name=x"), std::string::npos) << RecordedErrors()[0];
   EXPECT_NE(form.FileCountLabel->text().toStdString().find("(1)"), std::string::npos);
+}
+
+TEST_F(AppShellTest, TheStartGivesTheGuideAndTheControllerTheShellsTexts) {
+  TMainForm form;
+  ASSERT_TRUE(StartWindow(form));
+  const TAppShell& shell = *form.Shell;
+  EXPECT_EQ(shell.Guide->LatestYear, "2026");
+  EXPECT_EQ(shell.Guide->FirstYear, "2024");
+  EXPECT_EQ(shell.Guide->DateText, "26.12.27");
+  EXPECT_EQ(shell.Guide->ApplicationId, "textconv");
+  EXPECT_EQ(shell.Guide->TopicSlots, (TIntegerArray{793, 794, 795, 796}));
+  EXPECT_EQ(shell.Guide->WebAddress, shell.BuildWebUrl(kGuidePagePiece));
+  EXPECT_EQ(shell.Controller->HelpAddress, shell.BuildWebUrl(kHelpPagePiece));
+  EXPECT_NE(shell.Guide->WebAddress, shell.Controller->HelpAddress);
+  // The integration page offers block B only; its autostart entry may use the tray switch.
+  EXPECT_TRUE(shell.Controller->IntegrationB && !shell.Controller->IntegrationA);
+  EXPECT_TRUE(shell.Controller->IntegrationModeFlag);
+}
+
+TEST_F(AppShellTest, TheControllersEventsReachTheWindowThroughTheShell) {
+  TMainForm form;
+  TAppShell& shell = *form.Shell;
+  std::vector<std::string> relayed;
+  shell.OnEncodingDefaultsChanged = [&](TCodePageId code_page, bool bom) {
+    relayed.push_back("encoding " + std::to_string(code_page) + (bom ? " bom" : ""));
+  };
+  shell.OnTextOptionChanged = [&](int32_t index, const std::string& text, int32_t value) {
+    relayed.push_back("option " + std::to_string(index) + " " + text + " " + std::to_string(value));
+  };
+  shell.OnDefaultsReset = [&] { relayed.push_back("reset"); };
+  shell.OnOptionButton = [&](int32_t index) { relayed.push_back("button " + std::to_string(index)); };
+  shell.Controller->OnEncodingDefaultsChanged(1252, true);
+  shell.Controller->OnOptionChanged(3, "x", 4);
+  shell.Controller->OnReset();
+  shell.Controller->OnOptionButton(5);
+  EXPECT_EQ(relayed, (std::vector<std::string>{"encoding 1252 bom", "option 3 x 4", "reset", "button 5"}));
+  EXPECT_EQ(shell.DefaultCodePage, 1252);
+  EXPECT_TRUE(shell.DefaultWithBom);
+}
+
+TEST_F(AppShellTest, TheSplashIsTheGermanPictureInGermanElseTheCommonOne) {
+  QPixmap german(30, 20);
+  german.fill(Qt::red);
+  struct Case {
+    std::string lang;
+    bool with_german;
+    int expected_width;
+  } cases[] = {{"de_DE.UTF-8", true, 30}, {"de_DE.UTF-8", false, 0}, {"C", true, 0}};
+  for (const Case& c : cases) {
+    user.environment.Set("LANG", c.lang);
+    TMainForm form;
+    if (c.with_german) form.Shell->SplashPicture1 = german;
+    SetParameters({});
+    ASSERT_TRUE(form.Start());
+    ASSERT_NE(ToastForm, nullptr);
+    const int width = ToastForm->Image()->pixmap().width();
+    if (c.expected_width > 0) {
+      EXPECT_EQ(width, c.expected_width) << c.lang;
+    } else {
+      EXPECT_EQ(width, form.Shell->SplashPicture.width()) << c.lang << c.with_german;
+    }
+    ToastForm->close();
+    form.Shell->Instance.reset();
+  }
+}
+
+TEST_F(AppShellTest, TheGuidesPictureIsTheGermanOneInGermanElseTheCommonOne) {
+  QPixmap common(4, 4);
+  QPixmap german(8, 8);
+  struct Case {
+    int32_t language;
+    bool with_german;
+    bool with_common;
+    int expected_width;  // 0: no picture
+  } cases[] = {{1, true, true, 8}, {1, false, true, 4}, {0, true, true, 4}, {1, true, false, 8}, {0, true, false, 0}};
+  for (const Case& c : cases) {
+    TAppShell shell(nullptr);
+    if (c.with_german) shell.GuidePicture1 = german;
+    if (c.with_common) shell.GuidePicture = common;
+    QPixmap picture;
+    shell.Guide->OnGetPicture(c.language, picture);
+    EXPECT_EQ(picture.width(), c.expected_width) << c.language << c.with_german << c.with_common;
+  }
 }
 
 }  // namespace

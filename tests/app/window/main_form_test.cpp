@@ -27,6 +27,7 @@
 #include "controls/choices/code_page_combo_box.h"
 #include "controls/options_panel/options_panel.h"
 #include "controls/support/qt_text.h"
+#include "controls/widgets/collapsible_panel.h"
 #include "controls/widgets/wrap_buttons.h"
 #include "app/run_test_support.h"
 #include "support/gui/fake_desktop_services.h"
@@ -346,9 +347,11 @@ TEST_F(MainFormTest, TheOutputPanelStandsUnderTheChoicesWithEveryOption) {
   form.show();
   QCoreApplication::processEvents();
   const TLocalizedOutputPanel& panel = *form.OutputNaming;
-  EXPECT_EQ(panel.parentWidget(), form.SidePanel);
-  EXPECT_GE(panel.y(), form.OptionsPanel->geometry().bottom());
-  EXPECT_GE(form.ConvertButton->y(), panel.geometry().bottom());
+  EXPECT_EQ(panel.parentWidget(), form.CollapsibleBox->Content());
+  EXPECT_EQ(form.CollapsibleBox->parentWidget(), form.SidePanel);
+  const QRect in_side_panel(panel.mapTo(form.SidePanel, QPoint()), panel.size());
+  EXPECT_GE(in_side_panel.y(), form.OptionsPanel->geometry().bottom());
+  EXPECT_GE(form.ConvertButton->y(), in_side_panel.bottom());
   EXPECT_EQ(panel.Mode(), 7);
   EXPECT_TRUE(panel.OfferWriteToSource() && panel.OfferDeleteSource() && panel.OfferOpenOutput());
   EXPECT_TRUE(panel.ExtensionEditable());
