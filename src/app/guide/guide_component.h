@@ -13,6 +13,8 @@
 
 #include "text/text_types.h"
 
+class TGuideWindow;
+
 inline constexpr int32_t kFirstGuidePage = 5000;
 inline constexpr int32_t kLastGuidePage = 5005;
 
@@ -45,4 +47,8 @@ class TGuideComponent : public QObject {
   // The page's markup text.
   std::string BuildPageText(int32_t page_id) const;
   void SetExtraLines(const TStringArray& lines) { ExtraLines = lines; }
+
+ private:
+  // Fills the strip from OnGetPicture; no picture hides it.
+  void ShowPicture(TGuideWindow& window) const;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// A fixed text of the guide in its four variants: German, French and Dutch have their own,
+// every other language reads the first.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "app/settings/language_variant.h"
+#include "text/strings/replace_all.h"
+
+// Stands in a fixed text for the value the program fills in.
+inline constexpr std::string_view kGuideValueMark = "%1";
+
+struct TGuideText {
+  std::string_view Other;
+  std::string_view German;
+  std::string_view French;
+  std::string_view Dutch;
+
+  std::string_view In(int32_t language_id) const { return SelectLanguageText(language_id, Other, German, French, Dutch); }
+  // The variant with the value in place of its mark.
+  std::string With(int32_t language_id, std::string_view value) const {
+    return ReplaceAll(In(language_id), kGuideValueMark, value);
+  }
+};
