@@ -104,6 +104,7 @@ TEST_F(ShellMenusTest, TheOptionsMenuListsTheGroupsAndThePagesItsFlagsTurnOn) {
 }
 
 TEST_F(ShellMenusTest, WithNoGroupsAndNoPagesTheOptionsMenuHoldsOnlyTheProfiles) {
+  form.Shell->Controller->Groups.clear();
   form.Shell->OptionPages = {false, false, false};
   form.Shell->IntegrationButtons = {false, false, false, false};
   form.Shell->HelpMenuFlags.ResetItem = false;
