@@ -208,10 +208,17 @@ void TOptionsWindow::PlaceSingle(TOptionItem& item, TOptionsPage* page, bool fir
     cursor_.ReturnToLeft();
     cursor_.PlaceBelow(control);
   }
-  if (item.Indent != 0) control->move(cursor_.OriginX + item.Indent, control->y());
+  IndentControl(control, item.Indent);
   if (item.Width > 0) control->resize(item.Width, control->height());
   if (item.Width == -1 && !ShowsOwnCaption(item.Kind)) FitToPageWidth(page, control, item.Indent);
   if (item.Kind == okCharFlag) controller_.UpdateOptionControl(item.Index, false);
+}
+
+// The next control on the row goes right of the moved one.
+void TOptionsWindow::IndentControl(QWidget* control, int32_t indent) {
+  if (indent == 0) return;
+  control->move(cursor_.OriginX + indent, control->y());
+  cursor_.X = control->x();
 }
 
 void TOptionsWindow::PlaceCaptionRight(TOptionItem& item) {
@@ -225,8 +232,11 @@ void TOptionsWindow::PlaceCaptionRight(TOptionItem& item) {
     cursor_.ReturnToLeft();
     cursor_.PlaceRowOfControls({control, caption});
   }
-  if (item.Indent != 0) control->move(cursor_.OriginX + item.Indent, control->y());
+  IndentControl(control, item.Indent);
   caption->move(control->x() + control->width() + cursor_.HSpacing, caption->y());
+  // The pair as one placement, for what follows on the row.
+  cursor_.X = control->x();
+  cursor_.LastWidth = caption->x() + caption->width() - control->x();
 }
 
 void TOptionsWindow::PlaceCaptionAbove(TOptionItem& item, TOptionsPage* page) {

@@ -138,6 +138,7 @@ class TOptionsWindow : public QWidget {
   void LayOutGroupPage(int32_t group, TOptionsPage* page);
   void PlaceItem(TOptionItem& item, TOptionsPage* page, bool first_on_page, std::vector<QWidget*>& row);
   void PlaceSingle(TOptionItem& item, TOptionsPage* page, bool first_on_page);
+  void IndentControl(QWidget* control, int32_t indent);
   void PlaceCaptionRight(TOptionItem& item);
   void PlaceCaptionAbove(TOptionItem& item, TOptionsPage* page);
 
