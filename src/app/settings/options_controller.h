@@ -209,10 +209,24 @@ class TOptionsController : public QObject {
   void DeleteUserSettingsClick();
 
  private:
+  // How far a load got: one that failed in a part still read the others.
+  enum class TLoadOutcome { NotFound, Unreadable, ReadInPart, Read };
+
   void SaveControls(TIniStore& store) const;
-  void LoadControls(const TIniStore& store);
+  void SaveEncodingDefaults(TIniStore& store) const;
+  void LoadEncodingDefaults(const TIniStore& store);
   void SaveStorageFlags(TIniStore& store) const;
   void LoadStorageFlags(const TIniStore& store);
+  bool WriteStore(const TIniStore& store, TSettingsLocation location, const std::string& file_name) const;
+  // Every part of the file on its own; the first part that failed says why in `problem`.
+  TLoadOutcome ReadSettingsFile(const std::string& name, std::string& problem);
+  void ReadSettingsParts(const TIniStore& store, std::string& problem);
+  // Keeps a default file that was not read whole from auto-save.
+  void NoteDefaultFileLoad(TLoadOutcome outcome);
+  void SaveProfileClick();
+  void LoadProfileClick();
+  // The export (or import) file the user picks; empty when none.
+  std::string ChooseSettingsFile(bool for_export) const;
   void ReportProblem(const std::string& message) const;
   void SetStorageFlag(bool& flag, bool value);
 
