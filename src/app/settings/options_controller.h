@@ -183,7 +183,9 @@ class TOptionsController : public QObject {
   // A name with "/" is a path; a bare name is looked for in the program folder, then in the
   // per-user folder, as given and then with the settings extension (a profile's name). True
   // when a file was found and read. A file that is there but cannot be read gives false
-  // and LastLoadProblem.
+  // and LastLoadProblem. A part of the file whose reading fails is reported (the first
+  // failure only) and keeps no other part from being read; the file counts as read.
+  // The message (slot 141, else 685 for the default file or 116) only when asked for.
   bool LoadSettings(const std::string& name, bool show_message = false);
   const std::string& LastLoadProblem() const { return last_load_problem_; }
   // The default file (not in a batch), then each settings file of the command line in
