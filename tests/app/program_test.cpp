@@ -210,9 +210,7 @@ TEST_F(ProgramTest, ASettingsFileOfTheCommandLineCountsButTheDefaultFileDoesNot)
   EXPECT_FALSE(fs::exists(Home("from_default.txt")));
 }
 
-// Runs once the options registry registers (see OptionsRegistryRegisters).
 TEST_F(ProgramTest, TheTextOperationsOfASettingsFileRunInABatch) {
-  if (!OptionsRegistryRegisters()) GTEST_SKIP() << "the options registry does not register yet";
   WriteBytes(Home("in.txt"), kOperationInput);
   ASSERT_TRUE(OperationSettings().SaveToFile(Home("operations.tcsettings")));
   const TRun run = Batch({"operations.tcsettings", "in.txt", "folder=out"});

@@ -1,20 +1,31 @@
 #include "app/settings/options_controller.h"
 
 #include <exception>
+#include <functional>
 
+#include "app/settings/option_item_settings.h"
 #include "app/settings/options_window.h"
 #include "app/settings/settings_locations.h"
+#include "app/settings/settings_messages.h"
 #include "app/startup/application.h"
 #include "controls/options_panel/options_panel.h"
 #include "filelist/widgets/file_list_view.h"
 #include "filelist/widgets/localized_output_panel.h"
 #include "lang/ui_strings.h"
 #include "platform/file_system.h"
+#include "text/encoding/code_page_names.h"
 #include "text/strings/file_paths.h"
 
 namespace {
 
-constexpr int kSaveFailedSlot = 115;
+// The encoding that new conversions are offered; stored files rely on these names.
+constexpr std::string_view kEncodingDefaultsSection = "DefaultEncoding";
+constexpr std::string_view kCodePageKey = "CodePage";
+constexpr std::string_view kBomKey = "Bom";
+
+// A default file that was not read whole keeps what it holds until it is read or the user
+// saves over it.
+constexpr std::string_view kNotSavedOverNote = "; the settings will not be saved over it";
 
 void ShowInErrorDisplay(const std::string& message) {
   if (TApplication* application = TApplication::Instance()) application->ShowError(message);
@@ -90,8 +101,17 @@ void TOptionsController::SaveControls(TIniStore& store) const {
   for (const auto& control : PersistedControls) control->Save(store, RememberLayout);
 }
 
-void TOptionsController::LoadControls(const TIniStore& store) {
-  for (const auto& control : PersistedControls) control->Load(store);
+void TOptionsController::SaveEncodingDefaults(TIniStore& store) const {
+  if (!ShowEncodingsPage) return;
+  store.WriteString(kEncodingDefaultsSection, kCodePageKey, CodePageName(DefaultCodePage, false));
+  store.WriteBool(kEncodingDefaultsSection, kBomKey, DefaultBom);
+}
+
+void TOptionsController::LoadEncodingDefaults(const TIniStore& store) {
+  if (!ShowEncodingsPage) return;
+  DefaultCodePage = CodePageFromName(
+      store.ReadString(kEncodingDefaultsSection, kCodePageKey, CodePageName(DefaultCodePage, false)));
+  DefaultBom = store.ReadBool(kEncodingDefaultsSection, kBomKey, DefaultBom);
 }
 
 void TOptionsController::SaveStorageFlags(TIniStore& store) const {
@@ -111,12 +131,8 @@ void TOptionsController::LoadStorageFlags(const TIniStore& store) {
   if (!older) RememberLayout = store.ReadBool(section, kRememberLayoutKey, RememberLayout);
 }
 
-bool TOptionsController::SaveSettings(TSettingsLocation location, const std::string& file_name,
-                                      bool /*show_message*/) {
-  TAppSettingsStore store;
-  SaveControls(store);
-  SaveStorageFlags(store);
-  if (OnSettingsSaved) OnSettingsSaved(store);
+bool TOptionsController::WriteStore(const TIniStore& store, TSettingsLocation location,
+                                    const std::string& file_name) const {
   switch (location) {
     case TSettingsLocation::ProgramFolder: return SaveStoreToAppFolder(store, file_name);
     case TSettingsLocation::UserFolder: return SaveStoreToUserFolder(store, file_name, ProgramName);
@@ -125,29 +141,76 @@ bool TOptionsController::SaveSettings(TSettingsLocation location, const std::str
   return false;
 }
 
-bool TOptionsController::LoadSettings(const std::string& name, bool /*show_message*/) {
-  last_load_problem_.clear();
+bool TOptionsController::SaveSettings(TSettingsLocation location, const std::string& file_name,
+                                      bool show_message) {
+  TAppSettingsStore store;
+  SaveControls(store);
+  SaveOptionItems(Groups, Items, store);
+  SaveEncodingDefaults(store);
+  SaveStorageFlags(store);
+  if (OnSettingsSaved) OnSettingsSaved(store);
+  const bool saved = WriteStore(store, location, file_name);
+  // The user chose to write the default file: from now on it holds what this session has.
+  if (saved && location != TSettingsLocation::Path && file_name == DefaultSettingsFile) keep_default_file_ = false;
+  if (show_message) ShowSettingsOutcome(saved, kSettingsSavedSlot, kSettingsNotSavedSlot);
+  return saved;
+}
+
+void TOptionsController::ReadSettingsParts(const TIniStore& store, std::string& problem) {
+  const auto read = [&](const std::function<void()>& part) {
+    try {
+      part();
+    } catch (const std::exception& error) {
+      if (problem.empty()) problem = error.what();
+    }
+  };
+  for (const auto& control : PersistedControls) read([&] { control->Load(store); });
+  for (int32_t group = 0; group < GroupCount(); ++group) read([&] { LoadGroupItems(group, Groups, Items, store); });
+  read([&] { LoadEncodingDefaults(store); });
+  read([&] { LoadStorageFlags(store); });
+  read([&] {
+    if (OnSettingsLoaded) OnSettingsLoaded(store);
+  });
+}
+
+TOptionsController::TLoadOutcome TOptionsController::ReadSettingsFile(const std::string& name, std::string& problem) {
   TAppSettingsStore store;
   try {
-    if (!LoadSettingsByName(store, name, ProgramName, SettingsExtension)) return false;
+    if (!LoadSettingsByName(store, name, ProgramName, SettingsExtension)) return TLoadOutcome::NotFound;
   } catch (const EFileOpenError& error) {
-    last_load_problem_ = error.what();
-    return false;
+    problem = error.what();
+    return TLoadOutcome::Unreadable;
   }
-  LoadControls(store);
-  LoadStorageFlags(store);
-  if (OnSettingsLoaded) OnSettingsLoaded(store);
-  return true;
+  ReadSettingsParts(store, problem);
+  UpdateWindowControls();
+  return problem.empty() ? TLoadOutcome::Read : TLoadOutcome::ReadInPart;
+}
+
+void TOptionsController::NoteDefaultFileLoad(TLoadOutcome outcome) {
+  if (outcome == TLoadOutcome::Read) keep_default_file_ = false;
+  if (outcome == TLoadOutcome::Unreadable || outcome == TLoadOutcome::ReadInPart) keep_default_file_ = true;
+}
+
+bool TOptionsController::LoadSettings(const std::string& name, bool show_message) {
+  last_load_problem_.clear();
+  std::string problem;
+  const TLoadOutcome outcome = ReadSettingsFile(name, problem);
+  const bool default_file = name == DefaultSettingsFile;
+  if (default_file) NoteDefaultFileLoad(outcome);
+  const std::string note = default_file ? std::string(kNotSavedOverNote) : std::string();
+  if (outcome == TLoadOutcome::Unreadable) last_load_problem_ = problem;
+  if (outcome == TLoadOutcome::ReadInPart) ReportProblem(name + ": " + problem + note);
+  const bool read = outcome == TLoadOutcome::Read || outcome == TLoadOutcome::ReadInPart;
+  if (show_message)
+    ShowSettingsOutcome(read, kSettingsLoadedSlot, default_file ? kNoProfileSlot : kSettingsNotLoadedSlot);
+  return read;
 }
 
 bool TOptionsController::LoadStartupSettings(const TStringArray& command_line_settings_files) {
   bool result = true;
   if (!BatchMode) {
     result = LoadSettings(DefaultSettingsFile);
-    if (!last_load_problem_.empty()) {
-      keep_default_file_ = true;
-      ReportProblem(last_load_problem_ + "; the settings will not be saved over it");
-    }
+    if (!last_load_problem_.empty()) ReportProblem(last_load_problem_ + std::string(kNotSavedOverNote));
   }
   for (const std::string& file : command_line_settings_files) result = LoadSettings(file);
   return result;
@@ -162,7 +225,7 @@ void TOptionsController::AutoSaveOnClose() {
   if (SaveSettings(SaveLocation(), DefaultSettingsFile)) return;
   const std::string folder =
       SaveLocation() == TSettingsLocation::ProgramFolder ? ProgramFolder() : UserConfigFolder(ProgramName);
-  ReportProblem(UIText(kSaveFailedSlot) + " (" + folder + DefaultSettingsFile + ")");
+  ReportProblem(UIText(kSettingsNotSavedSlot) + " (" + folder + DefaultSettingsFile + ")");
 }
 
 void TOptionsController::ReportProblem(const std::string& message) const {

@@ -193,7 +193,9 @@ class TOptionsController : public QObject {
   // A name with "/" is a path; a bare name is looked for in the program folder, then in the
   // per-user folder, as given and then with the settings extension (a profile's name). True
   // when a file was found and read. A file that is there but cannot be read gives false
-  // and LastLoadProblem.
+  // and LastLoadProblem. A part of the file whose reading fails is reported (the first
+  // failure only) and keeps no other part from being read; the file counts as read.
+  // The message (slot 141, else 685 for the default file or 116) only when asked for.
   bool LoadSettings(const std::string& name, bool show_message = false);
   const std::string& LastLoadProblem() const { return last_load_problem_; }
   // The default file (not in a batch), then each settings file of the command line in
@@ -219,10 +221,24 @@ class TOptionsController : public QObject {
   void DeleteUserSettingsClick();
 
  private:
+  // How far a load got: one that failed in a part still read the others.
+  enum class TLoadOutcome { NotFound, Unreadable, ReadInPart, Read };
+
   void SaveControls(TIniStore& store) const;
-  void LoadControls(const TIniStore& store);
+  void SaveEncodingDefaults(TIniStore& store) const;
+  void LoadEncodingDefaults(const TIniStore& store);
   void SaveStorageFlags(TIniStore& store) const;
   void LoadStorageFlags(const TIniStore& store);
+  bool WriteStore(const TIniStore& store, TSettingsLocation location, const std::string& file_name) const;
+  // Every part of the file on its own; the first part that failed says why in `problem`.
+  TLoadOutcome ReadSettingsFile(const std::string& name, std::string& problem);
+  void ReadSettingsParts(const TIniStore& store, std::string& problem);
+  // Keeps a default file that was not read whole from auto-save.
+  void NoteDefaultFileLoad(TLoadOutcome outcome);
+  void SaveProfileClick();
+  void LoadProfileClick();
+  // The export (or import) file the user picks; empty when none.
+  std::string ChooseSettingsFile(bool for_export) const;
   void ReportProblem(const std::string& message) const;
   void SetStorageFlag(bool& flag, bool value);
   bool IsItem(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(Items.size()); }

@@ -3,7 +3,6 @@
 // turns into another; shared by the tests of the options and of the program's batch.
 #include <string>
 
-#include "app/settings/options_controller.h"
 #include "text/settings/ini_store.h"
 
 // Colours spelt anew, the lines holding a term of the filter gone, the rest in descending
@@ -24,11 +23,4 @@ inline TIniStore OperationSettings() {
   TIniStore read;
   read.ParseText(written.BuildText());
   return read;
-}
-
-// Until the options registry registers, every registration gives -1 and no option exists;
-// the tests that need registered options wait for it.
-inline bool OptionsRegistryRegisters() {
-  TOptionsController probe;
-  return probe.AddGroup(1, "Probe") >= 0;
 }

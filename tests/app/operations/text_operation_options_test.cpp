@@ -135,9 +135,7 @@ TEST(TextOperationOptions, OperationsOfASettingsFileConvertTheText) {
   EXPECT_EQ(Converted(job, kOperationInput), kOperatedOutput);
 }
 
-// Runs once the options registry registers (see OptionsRegistryRegisters).
 TEST(TextOperationRegistration, ALoadedSettingsFileSetsTheJobAndAResetSwitchesItOff) {
-  if (!OptionsRegistryRegisters()) GTEST_SKIP() << "the options registry does not register yet";
   const TempFolder folder;
   const std::string file = folder.path() / "operations.tcsettings";
   ASSERT_TRUE(OperationSettings().SaveToFile(file));
