@@ -297,7 +297,10 @@ std::vector<std::string> SectionsOf(const std::string& file) {
 }
 
 // One group of kept items of several kinds, as a registry holds them.
+// In place of the window's own groups and items.
 void AddKeptItems(TOptionsController& controller) {
+  controller.Groups.clear();
+  controller.Items.clear();
   controller.Groups.push_back({.PageSlot = 14, .TitleSlot = 14, .SectionName = "Extras"});
   const auto add = [&](TOptionItemKind kind, std::string key, std::string text, int32_t value, bool persist = true) {
     TOptionItem item;

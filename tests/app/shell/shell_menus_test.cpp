@@ -27,6 +27,7 @@
 #include "platform/file_system.h"
 #include "support/base_language.h"
 #include "support/gui/fake_desktop_services.h"
+#include "support/gui/modal_answers.h"
 
 namespace {
 
@@ -131,14 +132,20 @@ TEST_F(ShellMenusTest, ProfileItemsAreReplacedOnEveryRebuildAndLoadTheirProfile)
   const std::string folder = UserConfigFolder("textconv");
   ASSERT_TRUE(ForceDirectoriesUTF8(folder));
   WriteBytes(folder + "R&D.tcsettings", "[OutputPanel]\nNameTemplate=research\n");
+  for (const char* name : {"b", "a"}) WriteBytes(folder + name + ".tcsettings", "[OutputPanel]\n");
   QMenu& menu = *Menu(kOptionsMenuName);
-  form.Shell->RebuildProfilesMenu({"a", "b", "R&D"});
-  form.Shell->RebuildProfilesMenu({"a", "b", "R&D"});
+  form.Shell->RebuildProfilesMenu();
+  form.Shell->RebuildProfilesMenu();
   EXPECT_EQ(ProfileCaptions(menu), (std::vector<std::string>{"-", "a", "b", "R&&D"}));
   QAction* item = Item(std::string(kProfileItemPrefix) + "2");
   ASSERT_NE(item, nullptr);
   EXPECT_EQ(item->data().toString().toStdString(), "R&D");
-  item->trigger();
+  {
+    TModalAnswers answers({});
+    item->trigger();
+    ASSERT_EQ(answers.Texts().size(), 1u);
+    EXPECT_NE(answers.Texts()[0].find(UIStrings[141]), std::string::npos);
+  }
   EXPECT_EQ(form.OutputNaming->NameTemplate(), "research");
   // No profiles: neither items nor their separator.
   form.Shell->RebuildProfilesMenu({});
