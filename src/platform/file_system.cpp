@@ -248,7 +248,7 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
   return staged && staged->Commit();
 }
 
-std::optional<TStagedFile> TStagedFile::Write(const std::string& path, std::string_view bytes) {
+std::optional<TStagedFile> TStagedFile::Write(const std::string& path, std::string_view bytes, bool sync) {
   const std::optional<std::string> final_path = FinalPathOf(path);
   if (!final_path) return std::nullopt;
   struct stat old_info;
@@ -257,7 +257,7 @@ std::optional<TStagedFile> TStagedFile::Write(const std::string& path, std::stri
   TTemporaryFile temp(*final_path);
   if (!temp.created()) return std::nullopt;
   if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return std::nullopt;
-  if (!WriteAllWritingBack(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return std::nullopt;
+  if (!WriteAllWritingBack(temp.fd(), bytes) || (sync && ::fsync(temp.fd()) != 0) || !temp.Close()) return std::nullopt;
   temp.Keep();
   return TStagedFile(temp.path(), *final_path);
 }
@@ -296,11 +296,19 @@ bool TStagedFile::Commit() {
 
 std::string TStagedFile::Folder() const { return FolderOf(final_path_); }
 
-bool SyncFolder(const std::string& folder) {
+namespace {
+
+bool SyncThroughFolder(const std::string& folder, int (*sync)(int fd)) {
   const std::string name = folder.empty() ? std::string(".") : folder;
   TFileDescriptor handle(OpenFile(name, TFileAccess::Read, O_RDONLY | O_DIRECTORY));
-  return handle.get() >= 0 && ::fsync(handle.get()) == 0 && handle.Close();
+  return handle.get() >= 0 && sync(handle.get()) == 0 && handle.Close();
 }
+
+}  // namespace
+
+bool SyncFolder(const std::string& folder) { return SyncThroughFolder(folder, ::fsync); }
+
+bool SyncFileSystemOf(const std::string& folder) { return SyncThroughFolder(folder, ::syncfs); }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {
   struct stat old_info;

@@ -67,8 +67,9 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes);
 // file leaves nothing behind.
 class TStagedFile {
  public:
-  // Nothing when ReplaceFileContents would fail before its rename.
-  static std::optional<TStagedFile> Write(const std::string& path, std::string_view bytes);
+  // Nothing when ReplaceFileContents would fail before its rename. With `sync` false the
+  // bytes may not be on disk yet: the caller syncs their file system before Commit.
+  static std::optional<TStagedFile> Write(const std::string& path, std::string_view bytes, bool sync = true);
   TStagedFile(TStagedFile&& other) noexcept;
   TStagedFile& operator=(TStagedFile&& other) noexcept;
   ~TStagedFile();
@@ -88,6 +89,9 @@ class TStagedFile {
 
 // Makes the renames and new entries of a folder durable; an empty name is the current folder.
 bool SyncFolder(const std::string& folder);
+// Puts everything written to the file system that holds the folder on disk: one wait for
+// many files written without a sync of their own.
+bool SyncFileSystemOf(const std::string& folder);
 
 // Appends to an existing regular file; on failure the file is cut back to its old length.
 bool AppendToFile(const std::string& path, std::string_view bytes);

@@ -1,6 +1,11 @@
 #include "app/conversion/conversion_run.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <atomic>
+#include <chrono>
 #include <exception>
 
 #include "app/conversion/batch_exit_status.h"
@@ -19,9 +24,20 @@ namespace {
 // Which file an entry is: paths that differ as text may name one file.
 std::pair<dev_t, ino_t> KeyOf(const TFileEntry& entry) { return {entry.Device, entry.Inode}; }
 
+// What the run's rules need of a file, in one look-up: its kind, size and identity.
+bool LookUp(const std::string& path, TFileEntry& entry) {
+  struct statx info;
+  if (::statx(AT_FDCWD, path.c_str(), 0, STATX_TYPE | STATX_INO | STATX_SIZE, &info) != 0) return false;
+  entry.Kind = EntryKindOfMode(info.stx_mode);
+  entry.Size = entry.IsFolder() ? 0 : static_cast<int64_t>(info.stx_size);
+  entry.Device = makedev(info.stx_dev_major, info.stx_dev_minor);
+  entry.Inode = info.stx_ino;
+  return true;
+}
+
 bool IsRegularFile(const std::string& path) {
   TFileEntry entry;
-  return ReadFileEntry(path, entry) && entry.Kind == TFileEntryKind::File;
+  return LookUp(path, entry) && entry.Kind == TFileEntryKind::File;
 }
 
 void OpenOutput(const std::string& target) { DesktopServices().OpenUrl(FileUrl(target)); }
@@ -75,8 +91,10 @@ void TConversionRun::RunInOrder(const TIntegerArray& rows) {
     // SIGINT or SIGTERM during an unattended run: the file before was the last.
     if (BatchStopSignal() != 0) break;
     TPlannedRow plan = PlanRow(row, count);
-    if (!plan.Settled) Stage(job_, plan);
-    Commit(plan);
+    if (!plan.Settled) Stage(job_, plan, true);
+    std::deque<TPlannedRow> one;
+    one.push_back(std::move(plan));
+    CommitFinished(one, 1, false, nullptr);
     if (progress_ && progress_->Cancelled()) break;
   }
 }
@@ -115,31 +133,54 @@ void TConversionRun::RunSideBySide(const TIntegerArray& rows) {
       if (!plan.Settled) {
         bytes_ahead += plan.SourceEntry.Size;
         plan.Done = workers.Submit([this, &plan, &stop](TTextJob& job) {
-          if (!stop) Stage(job, plan);
+          if (!stop) Stage(job, plan, false);
         });
       }
       if (progress_ && progress_->Cancelled()) planning = false;
     }
     if (ahead.empty()) break;
-    TPlannedRow& oldest = ahead.front();
-    if (oldest.Done.valid()) {
+    if (ahead.front().Done.valid()) ahead.front().Done.wait();
+    // Every row from the oldest on whose work is over, up to one whose worker failed.
+    size_t finished = 0;
+    std::exception_ptr failure;
+    for (; finished < ahead.size(); ++finished) {
+      TPlannedRow& plan = ahead[finished];
+      if (!plan.Done.valid()) continue;
+      if (plan.Done.wait_for(std::chrono::seconds(0)) != std::future_status::ready) break;
       try {
-        oldest.Done.get();
+        plan.Done.get();
       } catch (...) {
-        stop = true;
-        throw;
+        failure = std::current_exception();
+        break;
       }
     }
-    // After a stop only the files already begun count; rows settled ahead were not reached.
-    if (!stop || oldest.Started) Commit(oldest);
-    if (!oldest.Settled) bytes_ahead -= oldest.SourceEntry.Size;
-    ahead.pop_front();
+    SyncFinishedRows(ahead, finished);
+    CommitFinished(ahead, finished, stop, &workers);
+    for (; finished > 0; --finished) {
+      if (!ahead.front().Settled) bytes_ahead -= ahead.front().SourceEntry.Size;
+      ahead.pop_front();
+    }
+    if (failure) {
+      stop = true;
+      std::rethrow_exception(failure);
+    }
     if ((progress_ && progress_->Cancelled()) || BatchStopSignal() != 0) {
       planning = false;
       stop = true;
     }
   }
   if (planning_error) std::rethrow_exception(planning_error);
+}
+
+// One sync of each file system for the results of the first `count` rows, in place of one per file.
+void TConversionRun::SyncFinishedRows(std::deque<TPlannedRow>& ahead, size_t count) const {
+  std::set<std::string> folders;
+  for (size_t i = 0; i < count; ++i)
+    if (ahead[i].Staged && !ahead[i].Durable) folders.insert(ahead[i].Staged->Folder());
+  bool synced = true;
+  for (const std::string& folder : folders) synced = SyncFileSystemOf(folder) && synced;
+  for (size_t i = 0; i < count; ++i)
+    if (ahead[i].Staged) ahead[i].Durable = ahead[i].Durable || synced;
 }
 
 // The row's target named, the progress window told, the run's rules applied and the user
@@ -150,6 +191,7 @@ TConversionRun::TPlannedRow TConversionRun::PlanRow(int32_t row, int32_t count) 
   plan.Target = name.value_or(std::string());
   const bool named = name && CreateTargetFolder(naming_, plan.Target);
   if (progress_) progress_->Update(plan.Source, plan.Target);
+  plan.Named = named;
   plan.Settled = named ? StatusBeforeConverting(plan) : jsNamingFailed;
   return plan;
 }
@@ -168,14 +210,14 @@ std::optional<TJobStatus> TConversionRun::StatusBeforeConverting(TPlannedRow& pl
 
 // What the source and the target are now, against what this run already did to files.
 std::optional<TJobStatus> TConversionRun::RunRuleStatus(TPlannedRow& plan) const {
-  if (!ReadFileEntry(plan.Source, plan.SourceEntry) || plan.SourceEntry.IsFolder()) return jsSourceMissing;
+  if (!LookUp(plan.Source, plan.SourceEntry) || plan.SourceEntry.IsFolder()) return jsSourceMissing;
   // A FIFO or device would block the window in the read: it is never opened.
   if (plan.SourceEntry.Kind != TFileEntryKind::File) return jsLoadFailed;
   // Named twice, or the result of an earlier row: converting it again would convert twice.
   if (converted_.contains(KeyOf(plan.SourceEntry))) return jsNothingWritten;
   TFileEntry target_entry;
   plan.TargetEntry.reset();
-  if (ReadFileEntry(plan.Target, target_entry)) plan.TargetEntry = target_entry;
+  if (LookUp(plan.Target, target_entry)) plan.TargetEntry = target_entry;
   // Two rows with one target: the second would replace what the first wrote.
   if (plan.TargetEntry && written_.contains(KeyOf(*plan.TargetEntry))) return jsOverwriteRefused;
   return std::nullopt;
@@ -196,11 +238,12 @@ TConversionRun::TRowOutcome TConversionRun::Convert(TTextJob& job, const TPlanne
   return {.Status = job.ProcessAndSave(plan.Target), .Converted = true, .SameFile = same_file, .Source = source_key};
 }
 
-// The row converted, its result left complete and on disk beside the target.
-void TConversionRun::Stage(TTextJob& job, TPlannedRow& plan) const {
+// The row converted, its result left complete beside the target; on disk already with `sync`.
+void TConversionRun::Stage(TTextJob& job, TPlannedRow& plan, bool sync) const {
   plan.Started = true;
-  const THookInUse writer(job.WriteResult, TResultWriter([&plan](const std::string& name, std::string_view bytes) {
-                            plan.Staged = TStagedFile::Write(name, bytes);
+  plan.Durable = sync;
+  const THookInUse writer(job.WriteResult, TResultWriter([&plan, sync](const std::string& name, std::string_view bytes) {
+                            plan.Staged = TStagedFile::Write(name, bytes, sync);
                             return plan.Staged.has_value();
                           }));
   plan.Outcome = Convert(job, plan);
@@ -208,19 +251,98 @@ void TConversionRun::Stage(TTextJob& job, TPlannedRow& plan) const {
 
 // Back in row order: earlier rows may since have written or deleted this row's files, and
 // the rules decide as they would have before its conversion.
-void TConversionRun::Commit(TPlannedRow& plan) {
-  if (plan.Settled) return EndRow(plan, {.Status = *plan.Settled});
-  TRowOutcome outcome = plan.Outcome;
-  if (const std::optional<TJobStatus> status = RunRuleStatus(plan)) {
-    outcome = {.Status = *status};
-  } else if (plan.Staged) {
-    if (plan.Staged->Commit())
-      touched_folders_.insert(plan.Staged->Folder());
-    else
-      outcome.Status = jsWriteFailed;
+void TConversionRun::Decide(TPlannedRow& plan) const {
+  plan.PutInPlace = false;
+  if (!plan.Named) {
+    plan.Final = {.Status = jsNamingFailed};
+  } else if (const std::optional<TJobStatus> status = RunRuleStatus(plan)) {
+    plan.Final = {.Status = *status};
+  } else if (plan.Settled) {
+    plan.Final = {.Status = *plan.Settled};
+  } else {
+    plan.Final = plan.Outcome;
+    // A result that may not be on disk yet never replaces anything.
+    plan.PutInPlace = plan.Staged && plan.Durable;
+    if (plan.Staged && !plan.Durable) plan.Final.Status = jsWriteFailed;
   }
-  plan.Staged.reset();
-  EndRow(plan, outcome);
+}
+
+// The finished rows, from the oldest: decided in row order and put in place in batches whose
+// rows share no file, so that the renames of a batch may go side by side and no rule of a
+// later row depends on one of them. After a stop only the files already begun count.
+void TConversionRun::CommitFinished(std::deque<TPlannedRow>& ahead, size_t count, bool stopped,
+                                    TConversionWorkers* workers) {
+  std::vector<TPlannedRow*> batch;
+  TBatchFiles files;
+  for (size_t i = 0; i < count; ++i) {
+    TPlannedRow& plan = ahead[i];
+    if (stopped && !plan.Started) continue;
+    Decide(plan);
+    if (files.Shares(plan)) {
+      PutInPlace(batch, workers);
+      batch.clear();
+      files = TBatchFiles();
+      Decide(plan);
+    }
+    files.Add(plan);
+    batch.push_back(&plan);
+  }
+  PutInPlace(batch, workers);
+}
+
+void TConversionRun::PutInPlace(const std::vector<TPlannedRow*>& batch, TConversionWorkers* workers) {
+  std::vector<TPlannedRow*> renamed;
+  for (TPlannedRow* plan : batch)
+    if (plan->PutInPlace) renamed.push_back(plan);
+  const auto rename = [](TPlannedRow* plan) {
+    if (!plan->Staged->Commit()) plan->Final.Status = jsWriteFailed;
+  };
+  // Renames over existing files cost most in the file system, and go side by side.
+  std::vector<std::future<void>> done;
+  if (workers != nullptr && renamed.size() > 1) {
+    const size_t share = (renamed.size() + workers->Count() - 1) / workers->Count();
+    for (size_t first = 0; first < renamed.size(); first += share)
+      done.push_back(workers->SubmitFirst([&renamed, &rename, first, share](TTextJob&) {
+        for (size_t i = first; i < std::min(first + share, renamed.size()); ++i) rename(renamed[i]);
+      }));
+  } else {
+    for (TPlannedRow* plan : renamed) rename(plan);
+  }
+  for (std::future<void>& one : done) one.get();
+  for (TPlannedRow* plan : batch) {
+    if (plan->PutInPlace && plan->Final.Status != jsWriteFailed) touched_folders_.insert(plan->Staged->Folder());
+    plan->Staged.reset();
+    EndRow(*plan, plan->Final);
+  }
+}
+
+std::vector<TConversionRun::TBatchFiles::TFileIdentity> TConversionRun::TBatchFiles::IdentitiesOf(
+    const TPlannedRow& plan) {
+  std::vector<TFileIdentity> identities;
+  if (!plan.Named) return identities;
+  if (plan.SourceEntry.Inode != 0) identities.emplace_back(plan.SourceEntry.Device, plan.SourceEntry.Inode, "");
+  if (plan.TargetEntry) {
+    identities.emplace_back(plan.TargetEntry->Device, plan.TargetEntry->Inode, "");
+    return identities;
+  }
+  const size_t slash = plan.Target.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : plan.Target.substr(0, slash + 1);
+  const std::string name = slash == std::string::npos ? plan.Target : plan.Target.substr(slash + 1);
+  auto [known, fresh] = folders_.try_emplace(folder);
+  TFileEntry entry;
+  if (fresh && LookUp(folder, entry)) known->second = KeyOf(entry);
+  identities.emplace_back(known->second.first, known->second.second, known->second.second != 0 ? name : plan.Target);
+  return identities;
+}
+
+bool TConversionRun::TBatchFiles::Shares(const TPlannedRow& plan) {
+  for (const TFileIdentity& identity : IdentitiesOf(plan))
+    if (files_.contains(identity)) return true;
+  return false;
+}
+
+void TConversionRun::TBatchFiles::Add(const TPlannedRow& plan) {
+  for (TFileIdentity& identity : IdentitiesOf(plan)) files_.insert(std::move(identity));
 }
 
 void TConversionRun::EndRow(const TPlannedRow& plan, const TRowOutcome& outcome) {
@@ -231,7 +353,7 @@ void TConversionRun::EndRow(const TPlannedRow& plan, const TRowOutcome& outcome)
 void TConversionRun::NoteConverted(const TFileKey& source, const std::string& target) {
   converted_.insert(source);
   TFileEntry written;
-  if (!ReadFileEntry(target, written)) return;
+  if (!LookUp(target, written)) return;
   converted_.insert(KeyOf(written));
   written_.insert(KeyOf(written));
 }

@@ -12,8 +12,11 @@
 #include <deque>
 #include <functional>
 #include <future>
+#include <map>
 #include <optional>
 #include <set>
+#include <tuple>
+#include <vector>
 #include <string>
 #include <utility>
 
@@ -69,12 +72,31 @@ class TConversionRun {
     std::string Target;
     TFileEntry SourceEntry;
     std::optional<TFileEntry> TargetEntry;
+    bool Named = false;
     std::optional<TJobStatus> Settled;  // known without converting
     // Filled by a worker: the conversion and the result waiting beside its target.
     bool Started = false;
+    bool Durable = false;  // the staged result is on disk
     TRowOutcome Outcome;
     std::optional<TStagedFile> Staged;
     std::future<void> Done;
+    // Decided back in row order.
+    TRowOutcome Final;
+    bool PutInPlace = false;
+  };
+  // The files a batch of rows reads or writes, each by its identity, a new file by its
+  // folder's and its name: a row that shares one must wait for the batch before it.
+  class TBatchFiles {
+   public:
+    bool Shares(const TPlannedRow& plan);
+    void Add(const TPlannedRow& plan);
+
+   private:
+    using TFileIdentity = std::tuple<dev_t, ino_t, std::string>;
+    std::vector<TFileIdentity> IdentitiesOf(const TPlannedRow& plan);
+
+    std::set<TFileIdentity> files_;
+    std::map<std::string, std::pair<dev_t, ino_t>> folders_;
   };
 
   void RunInOrder(const TIntegerArray& rows);
@@ -84,8 +106,11 @@ class TConversionRun {
   std::optional<TJobStatus> StatusBeforeConverting(TPlannedRow& plan);
   std::optional<TJobStatus> RunRuleStatus(TPlannedRow& plan) const;
   TRowOutcome Convert(TTextJob& job, const TPlannedRow& plan) const;
-  void Stage(TTextJob& job, TPlannedRow& plan) const;
-  void Commit(TPlannedRow& plan);
+  void Stage(TTextJob& job, TPlannedRow& plan, bool sync) const;
+  void SyncFinishedRows(std::deque<TPlannedRow>& ahead, size_t count) const;
+  void Decide(TPlannedRow& plan) const;
+  void CommitFinished(std::deque<TPlannedRow>& ahead, size_t count, bool stopped, TConversionWorkers* workers);
+  void PutInPlace(const std::vector<TPlannedRow*>& batch, TConversionWorkers* workers);
   void EndRow(const TPlannedRow& plan, const TRowOutcome& outcome);
   void FinishRow(const TPlannedRow& plan, const TRowOutcome& outcome);
   // The source and the written target are done for the rest of the run.

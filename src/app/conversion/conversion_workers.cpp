@@ -19,12 +19,19 @@ TConversionWorkers::~TConversionWorkers() {
   for (std::thread& thread : threads_) thread.join();
 }
 
-std::future<void> TConversionWorkers::Submit(TTask task) {
+std::future<void> TConversionWorkers::Submit(TTask task) { return Add(std::move(task), false); }
+
+std::future<void> TConversionWorkers::SubmitFirst(TTask task) { return Add(std::move(task), true); }
+
+std::future<void> TConversionWorkers::Add(TTask task, bool first) {
   std::packaged_task<void(TTextJob&)> packaged(std::move(task));
   std::future<void> done = packaged.get_future();
   {
     const std::lock_guard lock(mutex_);
-    waiting_.push_back(std::move(packaged));
+    if (first)
+      waiting_.push_front(std::move(packaged));
+    else
+      waiting_.push_back(std::move(packaged));
   }
   wake_.notify_one();
   return done;

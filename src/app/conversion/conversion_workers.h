@@ -26,8 +26,12 @@ class TConversionWorkers {
 
   // Ready once the task ran; holds what it threw.
   std::future<void> Submit(TTask task);
+  // The same, started before every task still waiting.
+  std::future<void> SubmitFirst(TTask task);
+  int32_t Count() const { return static_cast<int32_t>(threads_.size()); }
 
  private:
+  std::future<void> Add(TTask task, bool first);
   void Work(TTextJob& job);
 
   std::mutex mutex_;
