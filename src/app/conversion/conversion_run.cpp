@@ -103,8 +103,9 @@ void TConversionRun::RunInOrder(const TIntegerArray& rows) {
 // A stop (cancel, signal, an error) lets the files being converted finish and starts no
 // other; what was converted for rows that are then left out is dropped unseen.
 void TConversionRun::RunSideBySide(const TIntegerArray& rows) {
-  // Enough files ahead that no worker waits, few enough bytes that memory stays small.
-  const size_t most_rows = static_cast<size_t>(Workers) * 4;
+  // Enough files ahead that no worker waits and each sync of the file system covers many,
+  // few enough bytes that memory stays small.
+  const size_t most_rows = static_cast<size_t>(Workers) * 32;
   constexpr uint64_t kMostBytes = 32u << 20;
   const int32_t count = list_.List().GetCount();
   std::atomic<bool> stop{false};
