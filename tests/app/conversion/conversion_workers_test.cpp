@@ -167,10 +167,12 @@ INSTANTIATE_TEST_SUITE_P(ConversionWorkers, SideBySideRunTest, testing::Bool(),
 TEST_F(ConversionWorkersTest, AStopMidRunLeavesEveryFileWhole) {
   const TempFolder folder;
   naming.WriteToSource = true;
-  constexpr int kFiles = 60;
+  // More files than the run plans ahead of its first results.
+  constexpr int kFiles = 1000;
+  const std::string head(2000, 'x');
   for (int i = 0; i < kFiles; ++i) {
     const std::string path = folder / ("f" + std::to_string(i) + ".txt");
-    WriteBytes(path, std::string(20000, 'x') + kCrLfText);
+    WriteBytes(path, head + kCrLfText);
     AddRow(path);
   }
   TStopAtRow stop(list, 2);
@@ -181,7 +183,7 @@ TEST_F(ConversionWorkersTest, AStopMidRunLeavesEveryFileWhole) {
     const std::string bytes = ReadBytes(folder / ("f" + std::to_string(i) + ".txt"));
     const bool converted = statuses[i] == jsWritten;
     EXPECT_TRUE(converted || statuses[i] == 0) << i;
-    EXPECT_EQ(bytes, std::string(20000, 'x') + (converted ? kLfText : kCrLfText)) << i;
+    EXPECT_EQ(bytes, head + (converted ? kLfText : kCrLfText)) << i;
   }
   EXPECT_EQ(statuses[2], jsWritten);
   EXPECT_EQ(statuses.back(), 0);
