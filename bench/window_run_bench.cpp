@@ -124,12 +124,13 @@ void BM_OneDos2unixSmallFiles(benchmark::State& state) {
 void Storages(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(kDisk);
   if (fs::is_directory(kMemoryFileSystem)) benchmark->Arg(kMemory);
-  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
+  benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 }
 
-BENCHMARK(BM_WindowRunSmallFiles)->Apply(Storages);
+// The median of five for the two compared with each other alone.
+BENCHMARK(BM_WindowRunSmallFiles)->Apply(Storages)->Repetitions(5);
 BENCHMARK(BM_ProgramsSmallFiles)->Apply(Storages);
-BENCHMARK(BM_OneDos2unixSmallFiles)->Apply(Storages);
+BENCHMARK(BM_OneDos2unixSmallFiles)->Apply(Storages)->Repetitions(5);
 
 void PrintSpeedup(const std::map<std::string, BenchResult>& results, TStorage storage, const char* what) {
   const std::string arg = "/" + std::to_string(storage);
