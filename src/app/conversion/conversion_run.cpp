@@ -254,6 +254,7 @@ void TConversionRun::Stage(TTextJob& job, TPlannedRow& plan, bool sync) const {
 // the rules decide as they would have before its conversion.
 void TConversionRun::Decide(TPlannedRow& plan) const {
   plan.PutInPlace = false;
+  plan.WriteAgain = false;
   if (!plan.Named) {
     plan.Final = {.Status = jsNamingFailed};
   } else if (const std::optional<TJobStatus> status = RunRuleStatus(plan)) {
@@ -265,6 +266,8 @@ void TConversionRun::Decide(TPlannedRow& plan) const {
     // A result that may not be on disk yet never replaces anything.
     plan.PutInPlace = plan.Staged && plan.Durable;
     if (plan.Staged && !plan.Durable) plan.Final.Status = jsWriteFailed;
+    // Written side by side, results can fill a disk that one after another would not.
+    plan.WriteAgain = plan.Final.Status == jsWriteFailed;
   }
 }
 
@@ -279,11 +282,14 @@ void TConversionRun::CommitFinished(std::deque<TPlannedRow>& ahead, size_t count
     TPlannedRow& plan = ahead[i];
     if (stopped && !plan.Started) continue;
     Decide(plan);
-    if (files.Shares(plan)) {
+    plan.WriteAgain = plan.WriteAgain && workers != nullptr;
+    if (files.Shares(plan) || plan.WriteAgain) {
       PutInPlace(batch, workers);
       batch.clear();
       files = TBatchFiles();
+      if (plan.WriteAgain) Stage(job_, plan, true);
       Decide(plan);
+      plan.WriteAgain = false;
     }
     files.Add(plan);
     batch.push_back(&plan);

@@ -83,6 +83,7 @@ class TConversionRun {
     // Decided back in row order.
     TRowOutcome Final;
     bool PutInPlace = false;
+    bool WriteAgain = false;  // its write failed on a worker: tried once more in row order
   };
   // The files a batch of rows reads or writes, each by its identity, a new file by its
   // folder's and its name: a row that shares one must wait for the batch before it.
