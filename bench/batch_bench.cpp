@@ -1,7 +1,8 @@
 // One unattended run of the program (textconv --batch, a process of its own, as from a
 // shell) against the iconv and dos2unix programs doing the same work, to UTF-8 with LF
 // breaks: the 64 MiB Windows-1250 CR LF file, and 5000 small files in four encodings named
-// by one folder parameter. Then the start-up of a batch with nothing to convert.
+// by one folder parameter; the small files also against one dos2unix process over all of
+// them, the line-break part alone. Then the start-up of a batch with nothing to convert.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -39,6 +40,7 @@ struct TFixture {
   fs::path small_folder = temp.path() / "small";
   fs::path batch_out = temp.path() / "batch";
   fs::path programs_out = temp.path() / "programs";
+  fs::path dos2unix_out = temp.path() / "dos2unix";
   fs::path middle = temp.path() / "middle.txt";
   std::vector<bench::TSample> samples;
 
@@ -48,6 +50,7 @@ struct TFixture {
     samples = bench::WriteMixedSamples(small_folder, kSmallFileCount);
     fs::create_directories(batch_out);
     fs::create_directories(programs_out);
+    fs::create_directories(dos2unix_out);
     // Both sides must have written the same bytes.
     ConvertBigWithBatch();
     ConvertBigWithPrograms();
@@ -108,14 +111,20 @@ void BM_ProgramsSmallFiles(benchmark::State& state) {
   for (auto _ : state) f.ConvertSmallWithPrograms();
 }
 
+void BM_OneDos2unixSmallFiles(benchmark::State& state) {
+  const TFixture& f = Fixture();
+  for (auto _ : state) bench::ConvertWithOneDos2unix(f.samples, f.dos2unix_out);
+}
+
 void BM_BatchStartUp(benchmark::State& state) {
   for (auto _ : state) RunBatch({});
 }
 
 BENCHMARK(BM_BatchBigFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
 BENCHMARK(BM_ProgramsBigFile)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2)->Repetitions(3);
-BENCHMARK(BM_BatchSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_BatchSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_ProgramsSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_OneDos2unixSmallFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(5);
 BENCHMARK(BM_BatchStartUp)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(21);
 
 }  // namespace
@@ -126,6 +135,8 @@ int main(int argc, char** argv) {
   const auto results = RunBenchmarksAndCollect(argc, argv);
   PrintTimeRatio(results, "batch speedup vs iconv+dos2unix, big file", "BM_ProgramsBigFile", "BM_BatchBigFile");
   PrintTimeRatio(results, "batch speedup vs iconv+dos2unix, small files", "BM_ProgramsSmallFiles",
+                 "BM_BatchSmallFiles");
+  PrintTimeRatio(results, "batch vs one dos2unix process, 5000 small files", "BM_OneDos2unixSmallFiles",
                  "BM_BatchSmallFiles");
   char line[64];
   std::snprintf(line, sizeof line, "batch start-up ms: %.1f", SecondsOf(results, "BM_BatchStartUp") * 1000);

@@ -86,11 +86,11 @@ struct TSample {
   TKind kind;
 };
 
-// `count` files of 200 to 4000 bytes in `folder`, the four kinds in turn.
+// `count` files of 2 to 4 KiB in `folder`, the four kinds in turn.
 inline std::vector<TSample> WriteMixedSamples(const std::filesystem::path& folder, int count) {
   std::filesystem::create_directories(folder);
   std::mt19937 random(5000);
-  std::uniform_int_distribution<size_t> size(200, 4000);
+  std::uniform_int_distribution<size_t> size(2048, 4096);
   const TKind kinds[] = {TKind::Ascii, TKind::Utf8, TKind::Utf16LeBom, TKind::Windows1250};
   std::vector<TSample> samples;
   for (int i = 0; i < count; ++i) {
@@ -99,6 +99,17 @@ inline std::vector<TSample> WriteMixedSamples(const std::filesystem::path& folde
     WriteBytes(samples.back().source.string(), SampleBytes(kind, random, size(random)));
   }
   return samples;
+}
+
+// One dos2unix process over every sample, each written under its name into `folder`: the
+// strongest peer for the line-break part alone, without a process per file.
+inline void ConvertWithOneDos2unix(const std::vector<TSample>& samples, const std::filesystem::path& folder) {
+  std::vector<std::string> arguments = {"dos2unix", "-q", "-n"};
+  for (const TSample& sample : samples) {
+    arguments.push_back(sample.source.string());
+    arguments.push_back((folder / sample.source.filename()).string());
+  }
+  RunProgram(std::move(arguments));
 }
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 // The window's conversion run without its progress window, as an unattended batch runs it,
 // against the iconv and dos2unix programs doing the same work: 5000 small files in four
-// encodings with CR LF breaks to UTF-8 with LF breaks. Once in the system's temporary
+// encodings with CR LF breaks to UTF-8 with LF breaks, and one dos2unix process over all of
+// them for the line-break part alone. Once in the system's temporary
 // folder, once on a memory file system: the run syncs every file it writes before the
 // rename (the programs do not), and on a disk that sync is most of its time.
 #include <benchmark/benchmark.h>
@@ -47,6 +48,7 @@ struct TFixture {
   TempFolder temp;
   fs::path window_out = temp.path() / "window";
   fs::path programs_out = temp.path() / "programs";
+  fs::path dos2unix_out = temp.path() / "dos2unix";
   fs::path middle = temp.path() / "middle.txt";
   std::vector<TSample> samples;
   TMainForm form;
@@ -54,6 +56,7 @@ struct TFixture {
   void Fill() {
     fs::create_directories(window_out);
     fs::create_directories(programs_out);
+    fs::create_directories(dos2unix_out);
     samples = bench::WriteMixedSamples(temp.path() / "in", kFileCount);
     // Every result into one folder, under the source's own name.
     form.OutputNaming->SetOutputFolder(window_out.string());
@@ -113,14 +116,21 @@ void BM_ProgramsSmallFiles(benchmark::State& state) {
   for (auto _ : state) f.RunPrograms();
 }
 
+void BM_OneDos2unixSmallFiles(benchmark::State& state) {
+  TFixture& f = Fixture(state);
+  for (auto _ : state) bench::ConvertWithOneDos2unix(f.samples, f.dos2unix_out);
+}
+
 void Storages(benchmark::internal::Benchmark* benchmark) {
   benchmark->Arg(kDisk);
   if (fs::is_directory(kMemoryFileSystem)) benchmark->Arg(kMemory);
   benchmark->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->Repetitions(3);
 }
 
-BENCHMARK(BM_WindowRunSmallFiles)->Apply(Storages);
+// The median of five for the two compared with each other alone.
+BENCHMARK(BM_WindowRunSmallFiles)->Apply(Storages)->Repetitions(5);
 BENCHMARK(BM_ProgramsSmallFiles)->Apply(Storages);
+BENCHMARK(BM_OneDos2unixSmallFiles)->Apply(Storages)->Repetitions(5);
 
 void PrintSpeedup(const std::map<std::string, BenchResult>& results, TStorage storage, const char* what) {
   const std::string arg = "/" + std::to_string(storage);
@@ -142,5 +152,7 @@ int main(int argc, char** argv) {
   fixtures.clear();
   PrintSpeedup(results, kDisk, "small files");
   PrintSpeedup(results, kMemory, "small files in memory");
+  PrintTimeRatio(results, "window run vs one dos2unix process, 5000 small files",
+                 "BM_OneDos2unixSmallFiles/" + std::to_string(kDisk), "BM_WindowRunSmallFiles/" + std::to_string(kDisk));
   return 0;
 }

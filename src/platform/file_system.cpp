@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <system_error>
+#include <utility>
 
 #include "platform/string_fill.h"
 
@@ -111,8 +112,9 @@ class TTemporaryFile {
  public:
   explicit TTemporaryFile(const std::string& target) {
     static std::atomic<unsigned> counter{0};
+    static const std::string pid = std::to_string(::getpid());
     for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-      path_ = FolderOf(target) + ".textconv-" + std::to_string(::getpid()) + "-" + std::to_string(counter++) + ".tmp";
+      path_ = FolderOf(target) + ".textconv-" + pid + "-" + std::to_string(counter++) + ".tmp";
       fd_ = OpenFile(path_, TFileAccess::Write, O_WRONLY | O_CREAT | O_EXCL, 0666);
       if (fd_ < 0 && errno != EEXIST) break;
     }
@@ -242,19 +244,71 @@ void ReadWholeFileInto(const std::string& path, std::string& bytes) {
 }
 
 bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
+  std::optional<TStagedFile> staged = TStagedFile::Write(path, bytes);
+  return staged && staged->Commit();
+}
+
+std::optional<TStagedFile> TStagedFile::Write(const std::string& path, std::string_view bytes, bool sync) {
   const std::optional<std::string> final_path = FinalPathOf(path);
-  if (!final_path) return false;
+  if (!final_path) return std::nullopt;
   struct stat old_info;
   bool exists;
-  if (!TargetIsWritable(*final_path, old_info, exists)) return false;
+  if (!TargetIsWritable(*final_path, old_info, exists)) return std::nullopt;
   TTemporaryFile temp(*final_path);
-  if (!temp.created()) return false;
-  if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return false;
-  if (!WriteAllWritingBack(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) return false;
-  if (::rename(temp.path().c_str(), final_path->c_str()) != 0) return false;
+  if (!temp.created()) return std::nullopt;
+  if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return std::nullopt;
+  if (!WriteAllWritingBack(temp.fd(), bytes) || (sync && ::fsync(temp.fd()) != 0) || !temp.Close()) return std::nullopt;
   temp.Keep();
+  return TStagedFile(temp.path(), *final_path);
+}
+
+TStagedFile::TStagedFile(std::string temp_path, std::string final_path)
+    : temp_path_(std::move(temp_path)), final_path_(std::move(final_path)) {}
+
+TStagedFile::TStagedFile(TStagedFile&& other) noexcept
+    : temp_path_(std::exchange(other.temp_path_, {})), final_path_(std::move(other.final_path_)) {}
+
+TStagedFile& TStagedFile::operator=(TStagedFile&& other) noexcept {
+  if (this != &other) {
+    Discard();
+    temp_path_ = std::exchange(other.temp_path_, {});
+    final_path_ = std::move(other.final_path_);
+  }
+  return *this;
+}
+
+TStagedFile::~TStagedFile() { Discard(); }
+
+void TStagedFile::Discard() {
+  if (!temp_path_.empty()) ::unlink(temp_path_.c_str());
+  temp_path_.clear();
+}
+
+bool TStagedFile::Commit() {
+  if (temp_path_.empty()) return false;
+  if (::rename(temp_path_.c_str(), final_path_.c_str()) != 0) {
+    Discard();
+    return false;
+  }
+  temp_path_.clear();
   return true;
 }
+
+std::string TStagedFile::Folder() const { return FolderOf(final_path_); }
+
+namespace {
+
+bool SyncThroughFolder(const std::string& folder, int (*sync)(int fd)) {
+  const std::string name = folder.empty() ? std::string(".") : folder;
+  TFileDescriptor handle(OpenFile(name, TFileAccess::Read, O_RDONLY | O_DIRECTORY));
+  return handle.get() >= 0 && sync(handle.get()) == 0 && handle.Close();
+}
+
+}  // namespace
+
+bool SyncFolder(const std::string& folder) { return SyncThroughFolder(folder, ::fsync); }
+
+bool SyncFileSystemOf(const std::string& folder) { return SyncThroughFolder(folder, ::syncfs); }
 
 bool AppendToFile(const std::string& path, std::string_view bytes) {
   struct stat old_info;

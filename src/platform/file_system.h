@@ -2,6 +2,7 @@
 // File and folder functions on UTF-8 names, whole-file reading and the safe file writer.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -59,6 +60,38 @@ void ReadWholeFileInto(const std::string& path, std::string& bytes);
 // False, with the old file untouched and no temporary file left, when anything fails,
 // the target is not a regular file or is a link that leads nowhere.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+
+// ReplaceFileContents in two steps, so that many results can be written side by side and
+// put in place later in an order of the caller's choosing: Write leaves the bytes complete
+// and on disk beside the target; Commit renames them over it. Dropped uncommitted, a staged
+// file leaves nothing behind.
+class TStagedFile {
+ public:
+  // Nothing when ReplaceFileContents would fail before its rename. With `sync` false the
+  // bytes may not be on disk yet: the caller syncs their file system before Commit.
+  static std::optional<TStagedFile> Write(const std::string& path, std::string_view bytes, bool sync = true);
+  TStagedFile(TStagedFile&& other) noexcept;
+  TStagedFile& operator=(TStagedFile&& other) noexcept;
+  ~TStagedFile();
+
+  // False, with the old file untouched and the staged bytes removed, when the rename fails.
+  bool Commit();
+  // The folder whose entry Commit changes, with its final slash; empty for the current one.
+  std::string Folder() const;
+
+ private:
+  TStagedFile(std::string temp_path, std::string final_path);
+  void Discard();
+
+  std::string temp_path_;
+  std::string final_path_;
+};
+
+// Makes the renames and new entries of a folder durable; an empty name is the current folder.
+bool SyncFolder(const std::string& folder);
+// Puts everything written to the file system that holds the folder on disk: one wait for
+// many files written without a sync of their own.
+bool SyncFileSystemOf(const std::string& folder);
 
 // Appends to an existing regular file; on failure the file is cut back to its old length.
 bool AppendToFile(const std::string& path, std::string_view bytes);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -148,6 +149,38 @@ TEST_F(FileSystem, FailedReplaceLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(ReadBytes(path), "precious");
   EXPECT_EQ(folder_.EntryCount(), 1u);
   EXPECT_FALSE(ReplaceFileContents(folder_ / "no/such/folder/x", "text"));
+}
+
+TEST_F(FileSystem, AStagedFileReplacesNothingUntilCommittedAndLeavesNothingWhenDropped) {
+  const std::string kept = folder_ / "kept.txt";
+  const std::string replaced = folder_ / "replaced.txt";
+  WriteBytes(kept, "old kept");
+  WriteBytes(replaced, "old replaced");
+  {
+    std::optional<TStagedFile> dropped = TStagedFile::Write(kept, "new kept", false);
+    std::optional<TStagedFile> staged = TStagedFile::Write(replaced, "new replaced", false);
+    ASSERT_TRUE(dropped && staged);
+    EXPECT_EQ(folder_.EntryCount(), 4u);
+    EXPECT_EQ(ReadBytes(replaced), "old replaced");
+    EXPECT_TRUE(SyncFileSystemOf(staged->Folder()));
+    EXPECT_TRUE(staged->Commit());
+    EXPECT_EQ(staged->Folder(), folder_.path().string() + "/");
+    EXPECT_TRUE(SyncFolder(staged->Folder()));
+  }
+  EXPECT_EQ(ReadBytes(kept), "old kept");
+  EXPECT_EQ(ReadBytes(replaced), "new replaced");
+  EXPECT_EQ(folder_.EntryCount(), 2u);
+}
+
+TEST_F(FileSystem, AStagedFileWhoseRenameFailsIsRemoved) {
+  const std::string target = folder_ / "target.txt";
+  std::optional<TStagedFile> staged = TStagedFile::Write(target, "bytes");
+  ASSERT_TRUE(staged);
+  // A folder has taken the name meanwhile: the rename cannot replace it.
+  std::filesystem::create_directory(target);
+  std::filesystem::create_directory(target + "/inside");
+  EXPECT_FALSE(staged->Commit());
+  EXPECT_EQ(folder_.EntryCount(), 1u);
 }
 
 TEST_F(FileSystem, TargetsThatAreNoRegularFileAreRefused) {

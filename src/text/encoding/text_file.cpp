@@ -552,6 +552,13 @@ std::string EncodeText(std::string_view text, TCodePageId code_page, bool with_b
   return bytes;
 }
 
+std::string_view EncodedForFile(std::string_view text, TCodePageId code_page, bool with_bom, std::string& encoded) {
+  // A text that needs no encoding is written as it is, without a copy.
+  if (EncodesAsItself(text, code_page, with_bom)) return text;
+  EncodeTextInto(text, code_page, with_bom, encoded);
+  return encoded;
+}
+
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append) {
   std::string encoded;
@@ -560,12 +567,7 @@ bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePag
 
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append, std::string& encoded) {
-  // A text that needs no encoding is written as it is, without a copy.
-  std::string_view bytes = text;
-  if (!EncodesAsItself(text, code_page, with_bom)) {
-    EncodeTextInto(text, code_page, with_bom, encoded);
-    bytes = encoded;
-  }
+  const std::string_view bytes = EncodedForFile(text, code_page, with_bom, encoded);
   if (append && FileExistsUTF8(file_name)) return AppendToFile(file_name, bytes);
   return CreateFolderOf(file_name) && ReplaceFileContents(file_name, bytes);
 }

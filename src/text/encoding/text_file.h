@@ -28,6 +28,10 @@ bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePag
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append, std::string& encoded);
 
+// The bytes WriteTextFile writes: the text itself when it needs no encoding, else `encoded`
+// filled with them.
+std::string_view EncodedForFile(std::string_view text, TCodePageId code_page, bool with_bom, std::string& encoded);
+
 void SwapUtf16Bytes(std::u16string& text);
 
 // The same work on bytes in memory.

@@ -37,6 +37,23 @@ std::string JoinTexts(const TStringArray& texts, std::string_view separator) {
 
 TTextJob::TTextJob() = default;
 
+std::unique_ptr<TTextJob> TTextJob::CopySettings() const {
+  std::unique_ptr<TTextJob> copy(new TTextJob(*this));
+  for (std::string* text : {&copy->LoadedText, &copy->Text, &copy->InputBytes, &copy->OutputBytes}) {
+    text->clear();
+    text->shrink_to_fit();
+  }
+  copy->Lines.clear();
+  copy->Document.Clear();
+  copy->Table.Clear();
+  copy->Representation = trText;
+  copy->HolderUnfilled = false;
+  // The hooks belong to the caller of this job, on its thread.
+  copy->ConfirmOverwrite = nullptr;
+  copy->WriteResult = nullptr;
+  return copy;
+}
+
 void TTextJob::LeaveRepresentation() {
   if (HolderUnfilled) return;
   switch (Representation) {
@@ -127,11 +144,16 @@ TJobStatus TTextJob::ProcessAndSave(const std::string& out_name) {
   const bool changed = encoding_changed || Text != LoadedText;
   if (WriteOnlyWhenChanged && !changed) return jsNothingWritten;
   const TJobStatus written = SplitOutput ? SaveSplit(out_name, code_page, with_bom)
-                             : WriteTextFile(Text, out_name, code_page, with_bom, false, OutputBytes) ? jsWritten
-                                                                                                      : jsWriteFailed;
+                             : WriteWhole(out_name, code_page, with_bom) ? jsWritten
+                                                                         : jsWriteFailed;
   GiveBackLeftoverRoom(OutputBytes);
   if (written != jsWritten) return written;
   return changed ? jsWritten : jsUnchanged;
+}
+
+bool TTextJob::WriteWhole(const std::string& out_name, TCodePageId code_page, bool with_bom) {
+  if (!WriteResult) return WriteTextFile(Text, out_name, code_page, with_bom, false, OutputBytes);
+  return WriteResult(out_name, EncodedForFile(Text, code_page, with_bom, OutputBytes));
 }
 
 std::string TTextJob::OutputLineBreak() const {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -25,13 +26,21 @@ std::string JoinTexts(const TStringArray& texts, std::string_view separator);
 
 // Asked before a split piece replaces an existing file; true allows it.
 using TOverwriteQuery = std::function<bool(const std::string& file_name)>;
+// Takes a whole result's bytes for the file named; false when they cannot be written.
+using TResultWriter = std::function<bool(const std::string& file_name, std::string_view bytes)>;
 
 class TTextJob {
  public:
   TTextJob();
   virtual ~TTextJob() = default;
-  TTextJob(const TTextJob&) = delete;
   TTextJob& operator=(const TTextJob&) = delete;
+
+  // A job with these settings and none of the texts or hooks, to convert files beside this one.
+  std::unique_ptr<TTextJob> CopySettings() const;
+  // Whether each file's result depends on that file alone, so that files may be converted
+  // side by side by copies of the job: nothing is carried from one file to the next, split
+  // or asked about, and no operation runs that could show a message.
+  bool ConvertsFilesApart() const;
 
   // Makes `next` the current holder. False when the table cannot read the text or the
   // document has no element; the text then stays as it was.
@@ -328,6 +337,8 @@ class TTextJob {
   // Asked before a split piece replaces an existing file; unset: replace, as unattended
   // runs do. The source file itself is never replaced by a piece.
   TOverwriteQuery ConfirmOverwrite;
+  // Where ProcessAndSave puts a whole result; unset: it replaces the file at once.
+  TResultWriter WriteResult;
 
   bool UseCustomEdits = false;
   TEditStepList CustomEdits;
@@ -337,6 +348,16 @@ class TTextJob {
   bool PlaceholdersEarly = false;
 
  private:
+  using TOperation = void (TTextJob::*)();
+  struct TSwitchedOperation {
+    bool SwitchedOn;
+    TOperation Apply;
+  };
+  // The operations in pipeline order, with whether each is switched on.
+  std::array<TSwitchedOperation, 25> Operations() const;
+
+  TTextJob(const TTextJob&) = default;
+  bool WriteWhole(const std::string& out_name, TCodePageId code_page, bool with_bom);
   void SetOptionList(std::string& stored_text, TIntegerArray& list, const std::string& text, int32_t offset);
   void LeaveRepresentation();
   bool EnterRepresentation(TTextRepresentation next);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -48,10 +49,8 @@ TStringArray PiecesAtSeparator(std::string_view text, const std::string& separat
 
 }  // namespace
 
-bool TTextJob::RunOperations() {
-  if (PlaceholdersEnabled && PlaceholdersEarly) ExpandPlaceholders();
-  using TOperation = void (TTextJob::*)();
-  const std::pair<bool, TOperation> operations[] = {
+std::array<TTextJob::TSwitchedOperation, 25> TTextJob::Operations() const {
+  return {{
       {DoReplace, &TTextJob::ApplyReplace},
       {DoDelete, &TTextJob::ApplyDelete},
       {DoTrimText, &TTextJob::ApplyTrimText},
@@ -77,8 +76,23 @@ bool TTextJob::RunOperations() {
       {DoDocumentEdit, &TTextJob::ApplyDocumentEdit},
       {DoDocumentSelect, &TTextJob::ApplyDocumentSelect},
       {DoExternalConvert, &TTextJob::ApplyExternalConvert},
-  };
-  for (const auto& [switched_on, operation] : operations)
+  }};
+}
+
+bool TTextJob::ConvertsFilesApart() const {
+  // Operations and edits are left to one job at a time: several reach for tables that tell
+  // the user when they cannot read a text, or for outside programs; placeholders count files.
+  const auto operations = Operations();
+  const bool operation_on =
+      std::any_of(operations.begin(), operations.end(), [](const TSwitchedOperation& op) { return op.SwitchedOn; });
+  const bool edits = UseCustomEdits || std::any_of(EditLists.begin(), EditLists.end(),
+                                                   [](const TEditStepList& list) { return list.Count() > 0; });
+  return !operation_on && !edits && !AppendMode && !SplitOutput && !PlaceholdersEnabled;
+}
+
+bool TTextJob::RunOperations() {
+  if (PlaceholdersEnabled && PlaceholdersEarly) ExpandPlaceholders();
+  for (const auto& [switched_on, operation] : Operations())
     if (switched_on) (this->*operation)();
   if (UseCustomEdits) ApplyEditSteps(CustomEdits);
   for (const TEditStepList& list : EditLists)
