@@ -4,6 +4,7 @@
 // by one folder parameter. Then the start-up of a batch with nothing to convert.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -28,9 +29,10 @@ const std::string kProgram = TEXTCONV_PROGRAM;
 // What both sides write: UTF-8 without BOM, LF breaks.
 const std::vector<std::string> kToUtf8Lf = {"outcode=utf-8", "bom=0", "outbreak=LF"};
 
-void RunBatch(std::vector<std::string> options) {
+// Gives the batch's peak resident size in bytes.
+size_t RunBatch(std::vector<std::string> options) {
   options.insert(options.begin(), {kProgram, "--batch"});
-  RunProgram(std::move(options));
+  return RunProgram(std::move(options));
 }
 
 struct TFixture {
@@ -64,10 +66,10 @@ struct TFixture {
   std::string BatchBig() const { return (temp.path() / "big.batch.txt").string(); }
   std::string ProgramsBig() const { return (temp.path() / "big.programs.txt").string(); }
 
-  void ConvertBigWithBatch() const {
+  size_t ConvertBigWithBatch() const {
     std::vector<std::string> options = kToUtf8Lf;
     options.insert(options.end(), {big_file.string(), "incode=cp1250", "out=" + BatchBig()});
-    RunBatch(options);
+    return RunBatch(options);
   }
   void ConvertBigWithPrograms() const { bench::ConvertWithPrograms("WINDOWS-1250", big_file, middle, ProgramsBig()); }
   // The encodings detected; the Windows-1250 files read as the system code page.
@@ -88,9 +90,12 @@ TFixture& Fixture() {
   return fixture;
 }
 
+// The highest peak of the big file's batch runs.
+size_t g_big_file_peak = 0;
+
 void BM_BatchBigFile(benchmark::State& state) {
   const TFixture& f = Fixture();
-  for (auto _ : state) f.ConvertBigWithBatch();
+  for (auto _ : state) g_big_file_peak = std::max(g_big_file_peak, f.ConvertBigWithBatch());
 }
 
 void BM_ProgramsBigFile(benchmark::State& state) {
@@ -127,7 +132,10 @@ int main(int argc, char** argv) {
   PrintTimeRatio(results, "batch speedup vs iconv+dos2unix, big file", "BM_ProgramsBigFile", "BM_BatchBigFile");
   PrintTimeRatio(results, "batch speedup vs iconv+dos2unix, small files", "BM_ProgramsSmallFiles",
                  "BM_BatchSmallFiles");
-  char line[64];
+  char line[80];
+  std::snprintf(line, sizeof line, "batch peak memory / file size, big file: %.2f",
+                static_cast<double>(g_big_file_peak) / kBigFileBytes);
+  PrintSummaryLine(line);
   std::snprintf(line, sizeof line, "batch start-up ms: %.1f", SecondsOf(results, "BM_BatchStartUp") * 1000);
   PrintSummaryLine(line);
   return 0;

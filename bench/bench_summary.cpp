@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -79,7 +80,7 @@ std::vector<char*> EnvironmentWithCLocale(bool c_locale) {
 
 }  // namespace
 
-void RunProgram(std::vector<std::string> arguments, const std::string& output, bool c_locale) {
+size_t RunProgram(std::vector<std::string> arguments, const std::string& output, bool c_locale) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -93,6 +94,9 @@ void RunProgram(std::vector<std::string> arguments, const std::string& output, b
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
   int status = 0;
-  waitpid(pid, &status, 0);
+  struct rusage usage {};
+  wait4(pid, &status, 0, &usage);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
+  // Linux gives the peak in KiB.
+  return static_cast<size_t>(usage.ru_maxrss) * 1024;
 }

@@ -26,5 +26,6 @@ void PrintTimeRatio(const std::map<std::string, BenchResult>& results, const std
                     const std::string& over, const std::string& under);
 
 // Runs a program and waits for it; standard output goes to `output` when one is given; with
-// `c_locale` it runs under LC_ALL=C. Throws when it cannot start or does not succeed.
-void RunProgram(std::vector<std::string> arguments, const std::string& output = {}, bool c_locale = false);
+// `c_locale` it runs under LC_ALL=C. Gives the program's peak resident size in bytes. Throws
+// when it cannot start or does not succeed.
+size_t RunProgram(std::vector<std::string> arguments, const std::string& output = {}, bool c_locale = false);

@@ -93,7 +93,7 @@ TConversionRun::TRowOutcome TConversionRun::ConvertFile(const std::string& sourc
     return {.Status = jsLoadFailed};
   }
   // The text as it was read tells, before the job converts it.
-  if (detected && IsBinaryText(job_.LoadedText)) return {.Status = jsBinarySkipped};
+  if (detected && IsBinaryText(job_.TextAsLoaded())) return {.Status = jsBinarySkipped};
   const bool same_file = target_read && KeyOf(target_entry) == source_key;
   return {.Status = job_.ProcessAndSave(target), .Converted = true, .SameFile = same_file, .Source = source_key};
 }
