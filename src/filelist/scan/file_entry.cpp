@@ -18,7 +18,8 @@ TDateTime LocalTime(const statx_timestamp& stamp) { return LocalDateTimeFromUnix
 bool MayNotWrite(int folder_fd, const std::string& name, const struct statx& data, bool on_writable_mount) {
   const bool known_mutable =
       (data.stx_attributes_mask & STATX_ATTR_IMMUTABLE) != 0 && (data.stx_attributes & STATX_ATTR_IMMUTABLE) == 0;
-  const uid_t user = geteuid();
+  // Taken once: the program never changes its user, and a scan asks for every file.
+  static const uid_t user = geteuid();
   if (on_writable_mount && known_mutable && data.stx_uid == user) return user != 0 && (data.stx_mode & S_IWUSR) == 0;
   return faccessat(folder_fd, name.c_str(), W_OK, AT_EACCESS) != 0;
 }
