@@ -4,7 +4,6 @@
 // by one folder parameter. Then the start-up of a batch with nothing to convert.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -29,10 +28,9 @@ const std::string kProgram = TEXTCONV_PROGRAM;
 // What both sides write: UTF-8 without BOM, LF breaks.
 const std::vector<std::string> kToUtf8Lf = {"outcode=utf-8", "bom=0", "outbreak=LF"};
 
-// Gives the batch's peak resident size in bytes.
-size_t RunBatch(std::vector<std::string> options) {
+void RunBatch(std::vector<std::string> options) {
   options.insert(options.begin(), {kProgram, "--batch"});
-  return RunProgram(std::move(options));
+  RunProgram(std::move(options));
 }
 
 struct TFixture {
@@ -66,11 +64,13 @@ struct TFixture {
   std::string BatchBig() const { return (temp.path() / "big.batch.txt").string(); }
   std::string ProgramsBig() const { return (temp.path() / "big.programs.txt").string(); }
 
-  size_t ConvertBigWithBatch() const {
-    std::vector<std::string> options = kToUtf8Lf;
+  std::vector<std::string> BigFileBatch() const {
+    std::vector<std::string> options = {kProgram, "--batch"};
+    options.insert(options.end(), kToUtf8Lf.begin(), kToUtf8Lf.end());
     options.insert(options.end(), {big_file.string(), "incode=cp1250", "out=" + BatchBig()});
-    return RunBatch(options);
+    return options;
   }
+  void ConvertBigWithBatch() const { RunProgram(BigFileBatch()); }
   void ConvertBigWithPrograms() const { bench::ConvertWithPrograms("WINDOWS-1250", big_file, middle, ProgramsBig()); }
   // The encodings detected; the Windows-1250 files read as the system code page.
   void ConvertSmallWithBatch() const {
@@ -90,12 +90,9 @@ TFixture& Fixture() {
   return fixture;
 }
 
-// The highest peak of the big file's batch runs.
-size_t g_big_file_peak = 0;
-
 void BM_BatchBigFile(benchmark::State& state) {
   const TFixture& f = Fixture();
-  for (auto _ : state) g_big_file_peak = std::max(g_big_file_peak, f.ConvertBigWithBatch());
+  for (auto _ : state) f.ConvertBigWithBatch();
 }
 
 void BM_ProgramsBigFile(benchmark::State& state) {
@@ -134,7 +131,7 @@ int main(int argc, char** argv) {
                  "BM_BatchSmallFiles");
   char line[80];
   std::snprintf(line, sizeof line, "batch peak memory / file size, big file: %.2f",
-                static_cast<double>(g_big_file_peak) / kBigFileBytes);
+                static_cast<double>(PeakResidentBytesOf(Fixture().BigFileBatch())) / kBigFileBytes);
   PrintSummaryLine(line);
   std::snprintf(line, sizeof line, "batch start-up ms: %.1f", SecondsOf(results, "BM_BatchStartUp") * 1000);
   PrintSummaryLine(line);

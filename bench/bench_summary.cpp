@@ -4,12 +4,13 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -80,7 +81,7 @@ std::vector<char*> EnvironmentWithCLocale(bool c_locale) {
 
 }  // namespace
 
-size_t RunProgram(std::vector<std::string> arguments, const std::string& output, bool c_locale) {
+void RunProgram(std::vector<std::string> arguments, const std::string& output, bool c_locale) {
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -94,9 +95,21 @@ size_t RunProgram(std::vector<std::string> arguments, const std::string& output,
   posix_spawn_file_actions_destroy(&actions);
   if (spawned != 0) throw std::runtime_error("cannot start " + arguments[0]);
   int status = 0;
-  struct rusage usage {};
-  wait4(pid, &status, 0, &usage);
+  waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
-  // Linux gives the peak in KiB.
-  return static_cast<size_t>(usage.ru_maxrss) * 1024;
+}
+
+size_t PeakResidentBytesOf(std::vector<std::string> arguments) {
+  char report[] = "/tmp/textconv-bench-peak-XXXXXX";
+  const int fd = mkstemp(report);
+  if (fd < 0) throw std::runtime_error("cannot make a file for the peak");
+  close(fd);
+  arguments.insert(arguments.begin(), {"time", "-f", "%M", "-o", report});
+  RunProgram(std::move(arguments));
+  std::ifstream in(report);
+  size_t kibibytes = 0;
+  in >> kibibytes;
+  unlink(report);
+  if (kibibytes == 0) throw std::runtime_error("time gave no peak");
+  return kibibytes * 1024;
 }
