@@ -350,7 +350,7 @@ void AppendPieceAsUtf8(const TPieceDecoder& decoder, std::string_view bytes, std
 }
 
 // Files up to this size are read whole, in one read; larger ones pass through pieces of it.
-constexpr size_t kPieceSize = 1u << 20;
+constexpr size_t kPieceSize = 256u << 10;
 
 // Calls visit(bytes) for the file's pieces from its first byte, the BOM left out; a piece's
 // tail that does not decode on its own goes to the front of the next.
