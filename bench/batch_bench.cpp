@@ -67,11 +67,13 @@ struct TFixture {
   std::string BatchBig() const { return (temp.path() / "big.batch.txt").string(); }
   std::string ProgramsBig() const { return (temp.path() / "big.programs.txt").string(); }
 
-  void ConvertBigWithBatch() const {
-    std::vector<std::string> options = kToUtf8Lf;
+  std::vector<std::string> BigFileBatch() const {
+    std::vector<std::string> options = {kProgram, "--batch"};
+    options.insert(options.end(), kToUtf8Lf.begin(), kToUtf8Lf.end());
     options.insert(options.end(), {big_file.string(), "incode=cp1250", "out=" + BatchBig()});
-    RunBatch(options);
+    return options;
   }
+  void ConvertBigWithBatch() const { RunProgram(BigFileBatch()); }
   void ConvertBigWithPrograms() const { bench::ConvertWithPrograms("WINDOWS-1250", big_file, middle, ProgramsBig()); }
   // The encodings detected; the Windows-1250 files read as the system code page.
   void ConvertSmallWithBatch() const {
@@ -138,7 +140,10 @@ int main(int argc, char** argv) {
                  "BM_BatchSmallFiles");
   PrintTimeRatio(results, "batch vs one dos2unix process, 5000 small files", "BM_OneDos2unixSmallFiles",
                  "BM_BatchSmallFiles");
-  char line[64];
+  char line[80];
+  std::snprintf(line, sizeof line, "batch peak memory / file size, big file: %.2f",
+                static_cast<double>(PeakResidentBytesOf(Fixture().BigFileBatch())) / kBigFileBytes);
+  PrintSummaryLine(line);
   std::snprintf(line, sizeof line, "batch start-up ms: %.1f", SecondsOf(results, "BM_BatchStartUp") * 1000);
   PrintSummaryLine(line);
   return 0;

@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <fstream>
 #include <stdexcept>
 
 namespace {
@@ -95,4 +97,19 @@ void RunProgram(std::vector<std::string> arguments, const std::string& output, b
   int status = 0;
   waitpid(pid, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) throw std::runtime_error(arguments[0] + " failed");
+}
+
+size_t PeakResidentBytesOf(std::vector<std::string> arguments) {
+  char report[] = "/tmp/textconv-bench-peak-XXXXXX";
+  const int fd = mkstemp(report);
+  if (fd < 0) throw std::runtime_error("cannot make a file for the peak");
+  close(fd);
+  arguments.insert(arguments.begin(), {"time", "-f", "%M", "-o", report});
+  RunProgram(std::move(arguments));
+  std::ifstream in(report);
+  size_t kibibytes = 0;
+  in >> kibibytes;
+  unlink(report);
+  if (kibibytes == 0) throw std::runtime_error("time gave no peak");
+  return kibibytes * 1024;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Shared main-loop support for the benchmarks: runs the registered benchmarks,
 // keeps their results by name, and prints the summary lines bench/run.sh collects.
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -28,3 +29,7 @@ void PrintTimeRatio(const std::map<std::string, BenchResult>& results, const std
 // Runs a program and waits for it; standard output goes to `output` when one is given; with
 // `c_locale` it runs under LC_ALL=C. Throws when it cannot start or does not succeed.
 void RunProgram(std::vector<std::string> arguments, const std::string& output = {}, bool c_locale = false);
+
+// Runs a program as RunProgram does and gives its peak resident size in bytes. GNU time
+// measures it: a program started from this process would count this process's own peak too.
+size_t PeakResidentBytesOf(std::vector<std::string> arguments);

@@ -5,7 +5,7 @@
 BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libpcre2-dev libzip-dev libicu-dev qt6-base-dev libmediainfo-dev libpoppler-cpp-dev)
 TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
 # The benchmarks compare against these programs in the same run.
-BENCH_PACKAGES=(dos2unix uchardet)
+BENCH_PACKAGES=(dos2unix uchardet time)
 FUZZ_PACKAGES=(clang libclang-rt-14-dev)
 
 as_root() {

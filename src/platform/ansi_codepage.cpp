@@ -90,6 +90,8 @@ int AnsiCodePage() {
   return AnsiCodePageForLocale(LocaleFromEnvironment());
 }
 
-std::string WinCPToUTF8(std::string_view bytes) { return SingleByteToUtf8(TableOf(AnsiCodePage()), bytes); }
+TSingleByteCodePage AnsiSingleByteCodePage() { return TableOf(AnsiCodePage()); }
 
-std::string UTF8ToWinCP(std::string_view text) { return Utf8ToSingleByte(TableOf(AnsiCodePage()), text); }
+std::string WinCPToUTF8(std::string_view bytes) { return SingleByteToUtf8(AnsiSingleByteCodePage(), bytes); }
+
+std::string UTF8ToWinCP(std::string_view text) { return Utf8ToSingleByte(AnsiSingleByteCodePage(), text); }

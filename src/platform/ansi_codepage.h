@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/single_byte_codepages.h"
+
 // The Windows code page for a locale name such as "cs_CZ.UTF-8" or "sr_RS@latin".
 int AnsiCodePageForLocale(std::string_view locale_name);
 
@@ -13,6 +15,9 @@ void SetAnsiCodePage(int code_page);
 
 // The setting, else TEXTCONV_ANSI_CODEPAGE, else the locale of LC_ALL, LC_CTYPE, LANG.
 int AnsiCodePage();
+
+// The table of AnsiCodePage().
+TSingleByteCodePage AnsiSingleByteCodePage();
 
 std::string WinCPToUTF8(std::string_view bytes);
 std::string UTF8ToWinCP(std::string_view text);

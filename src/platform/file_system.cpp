@@ -231,6 +231,12 @@ void TInputFile::ReadRestInto(std::string& out) {
   }
 }
 
+void TInputFile::Rewind() {
+  if (position_ == 0) return;
+  if (::lseek(fd_, 0, SEEK_SET) != 0) throw EFileOpenError(path_);
+  position_ = 0;
+}
+
 std::string ReadWholeFile(const std::string& path) {
   std::string bytes;
   ReadWholeFileInto(path, bytes);

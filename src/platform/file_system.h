@@ -41,6 +41,8 @@ class TInputFile {
   void ReadInto(std::string& out, size_t count);
   // Appends everything from the current position to the end of the file.
   void ReadRestInto(std::string& out);
+  // Moves the next read back to the file's first byte, for readers that pass over it again.
+  void Rewind();
 
  private:
   std::string path_;

@@ -269,13 +269,22 @@ std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view byt
 }
 
 void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text) {
+  text.clear();
+  AppendSingleByteAsUtf8(code_page, bytes, text);
+}
+
+size_t Utf8SizeOfSingleBytes(TSingleByteCodePage code_page, std::string_view bytes) {
+  return Utf8SizeOf(IndexOf(code_page), bytes);
+}
+
+void AppendSingleByteAsUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text) {
   // Every table keeps ASCII as it is, so an ASCII text is its own UTF-8 form.
-  if (IsAsciiText(bytes)) return AssignBytes(text, bytes);
+  if (IsAsciiText(bytes)) return AppendBytes(text, bytes);
   const size_t index = IndexOf(code_page);
   const TUtf8Forms& forms = kUtf8Forms[index];
   const size_t size = Utf8SizeOf(index, bytes);
   // The slack takes whole blocks and padded copies.
-  FillString(text, size + kVectorSlack, [&](char* dst) {
+  AppendFilled(text, size + kVectorSlack, [&](char* dst) {
     for (size_t i = 0; i < bytes.size();) {
       const TVectorProgress done =
           SingleByteToUtf8Vector(bytes.data() + i, bytes.size() - i, dst, kTwoByteForms[index], kThreeByteForms[index]);

@@ -12,6 +12,10 @@ char32_t SingleByteCodePoint(TSingleByteCodePage code_page, unsigned char byte);
 std::string SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes);
 // The same into `text`, whose buffer is reused when it is large enough.
 void SingleByteToUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text);
+// The same behind what `text` holds, for texts read in pieces.
+void AppendSingleByteAsUtf8(TSingleByteCodePage code_page, std::string_view bytes, std::string& text);
+// The size of the UTF-8 form of the bytes.
+size_t Utf8SizeOfSingleBytes(TSingleByteCodePage code_page, std::string_view bytes);
 
 // A character the code page lacks, or a malformed UTF-8 sequence, becomes one "?".
 std::string Utf8ToSingleByte(TSingleByteCodePage code_page, std::string_view text);

@@ -49,8 +49,14 @@ void ReserveFresh(std::basic_string<Char>& out, size_t capacity) {
   AdviseHugePages(out.data() + out.size(), (out.capacity() - out.size()) * sizeof(Char));
 }
 
+// out += bytes, filled as AppendFilled does; bytes must not lie in `out`.
+inline void AppendBytes(std::string& out, std::string_view bytes) {
+  AppendFilled(out, bytes.size(), [&](char* data) { return bytes.copy(data, bytes.size()); });
+}
+
 // out := bytes, in the buffer of `out` when it is large enough; bytes must not lie in `out`.
 inline void AssignBytes(std::string& out, std::string_view bytes) {
-  FillString(out, bytes.size(), [&](char* data) { return bytes.copy(data, bytes.size()); });
+  out.clear();
+  AppendBytes(out, bytes);
 }
 

@@ -233,7 +233,7 @@ TConversionRun::TRowOutcome TConversionRun::Convert(TTextJob& job, const TPlanne
     return {.Status = jsLoadFailed};
   }
   // The text as it was read tells, before the job converts it.
-  if (job.InputCodePage == cpAutoDetect && IsBinaryText(job.LoadedText)) return {.Status = jsBinarySkipped};
+  if (job.InputCodePage == cpAutoDetect && IsBinaryText(job.TextAsLoaded())) return {.Status = jsBinarySkipped};
   const TFileKey source_key = KeyOf(plan.SourceEntry);
   const bool same_file = plan.TargetEntry && KeyOf(*plan.TargetEntry) == source_key;
   return {.Status = job.ProcessAndSave(plan.Target), .Converted = true, .SameFile = same_file, .Source = source_key};

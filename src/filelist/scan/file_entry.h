@@ -34,5 +34,7 @@ TFileEntryKind EntryKindOfMode(mode_t mode);
 // FIFOs, sockets and devices give true with kind Other: callers decide to pass them over.
 bool ReadFileEntry(const std::string& path, TFileEntry& entry);
 
-// The same from an open folder: `name` inside the folder `folder_fd`.
-bool ReadFileEntryAt(int folder_fd, const std::string& name, TFileEntry& entry);
+// The same from an open folder: `name` inside the folder `folder_fd`. With
+// on_writable_mount the caller vouches that the entry lies on a mount that is not read-only,
+// which lets the mode tell whether the user may write it.
+bool ReadFileEntryAt(int folder_fd, const std::string& name, TFileEntry& entry, bool on_writable_mount);

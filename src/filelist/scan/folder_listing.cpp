@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ bool IsDotOrDotDot(const char* name) {
 
 TFolderListing::TFolderListing(DIR* folder, std::string path, int depth)
     : folder_(folder), path_(std::move(path)), depth_(depth) {
+  struct statvfs mount {};
+  writable_mount_ = fstatvfs(dirfd(folder_), &mount) == 0 && (mount.f_flag & ST_RDONLY) == 0;
   while (const dirent* item = readdir(folder_)) {
     if (!IsDotOrDotDot(item->d_name)) names_.push_back({item->d_name, item->d_type});
   }
@@ -88,5 +91,15 @@ TFileEntryKind TFolderListing::KindOf(const TListedName& name) const {
 }
 
 bool TFolderListing::ReadEntry(const std::string& name, TFileEntry& entry) const {
-  return LookUp(name, [&entry](int base, const std::string& where) { return ReadFileEntryAt(base, where, entry); });
+  // A link may lead onto another mount, a file listed as regular lies on the folder's own.
+  const bool on_writable_mount = writable_mount_ && ListedAsRegularFile(name);
+  return LookUp(name, [&](int base, const std::string& where) {
+    return ReadFileEntryAt(base, where, entry, on_writable_mount);
+  });
+}
+
+bool TFolderListing::ListedAsRegularFile(const std::string& name) const {
+  const auto found = std::lower_bound(names_.begin(), names_.end(), name,
+                                      [](const TListedName& listed, const std::string& key) { return listed.Name < key; });
+  return found != names_.end() && found->Name == name && found->Type == DT_REG;
 }

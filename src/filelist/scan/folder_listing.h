@@ -51,9 +51,11 @@ class TFolderListing {
   // with the current folder and the entry's path.
   template <class TLookup>
   auto LookUp(const std::string& name, TLookup lookup) const;
+  bool ListedAsRegularFile(const std::string& name) const;
 
   DIR* folder_;        // null once let go
   std::string path_;   // with its trailing "/"
   int depth_;          // 0 for the folder opened by path
   std::vector<TListedName> names_;
+  bool writable_mount_ = false;  // the folder's mount is not read-only
 };

@@ -189,13 +189,14 @@ size_t Utf8SizeOfUtf16(const unsigned char* p, size_t units, bool big_endian) {
   return size - 2 * pairs;
 }
 
-// A UTF-16 byte text (odd trailing byte ignored) as UTF-8, sized exactly before it is filled.
+// A UTF-16 byte text (odd trailing byte ignored) as UTF-8 behind `text`, sized exactly before
+// it is filled.
 template <bool kBigEndian>
-void Utf16BytesToUtf8(std::string_view bytes, std::string& text) {
+void AppendUtf16AsUtf8(std::string_view bytes, std::string& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 2;
   const size_t size = Utf8SizeOfUtf16(p, units, kBigEndian);
-  FillString(text, size + kVectorSlack, [&](char* dst) {
+  AppendFilled(text, size + kVectorSlack, [&](char* dst) {
     for (size_t i = 0; i < units;) {
       const TVectorProgress done = Utf16ToUtf8Vector(bytes.data() + 2 * i, units - i, dst, kBigEndian);
       i += done.read;
@@ -205,14 +206,6 @@ void Utf16BytesToUtf8(std::string_view bytes, std::string& text) {
     }
     return size;
   });
-}
-
-void DecodeUtf16(std::string_view bytes, std::string_view bom, bool big_endian, std::string& text) {
-  bytes = WithoutPrefix(bytes, bom);
-  if (big_endian)
-    Utf16BytesToUtf8<true>(bytes, text);
-  else
-    Utf16BytesToUtf8<false>(bytes, text);
 }
 
 TEXTCONV_VECTOR_LOOP size_t Utf8SizeOfUtf32(const unsigned char* p, size_t units, bool big_endian,
@@ -235,12 +228,12 @@ const std::string& ReplacementForUtf32() {
 }
 
 template <bool kBigEndian>
-void Utf32BytesToUtf8(std::string_view bytes, std::string& text) {
+void AppendUtf32AsUtf8(std::string_view bytes, std::string& text) {
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const size_t units = bytes.size() / 4;
   const std::string& replacement = ReplacementForUtf32();
   const size_t size = Utf8SizeOfUtf32(p, units, kBigEndian, replacement.size());
-  FillString(text, size + kVectorSlack, [&](char* dst) {
+  AppendFilled(text, size + kVectorSlack, [&](char* dst) {
     for (size_t i = 0; i < units;) {
       const TVectorProgress done = Utf32ToUtf8Vector(bytes.data() + 4 * i, units - i, dst, kBigEndian);
       i += done.read;
@@ -258,14 +251,6 @@ void Utf32BytesToUtf8(std::string_view bytes, std::string& text) {
     }
     return size;
   });
-}
-
-void DecodeUtf32(std::string_view bytes, std::string_view bom, bool big_endian, std::string& text) {
-  bytes = WithoutPrefix(bytes, bom);
-  if (big_endian)
-    Utf32BytesToUtf8<true>(bytes, text);
-  else
-    Utf32BytesToUtf8<false>(bytes, text);
 }
 
 std::string DecodeUtf7(std::string_view bytes) {
@@ -286,6 +271,114 @@ std::optional<TSingleByteCodePage> SingleByteCodePageOf(TCodePageId code_page) {
     case cpWindows1253: return TSingleByteCodePage::Windows1253;
     default: return std::nullopt;
   }
+}
+
+// How the bytes of a code page become UTF-8 when they come in pieces: every code page whose
+// characters stand on their own units, which leaves UTF-7 out.
+struct TPieceDecoder {
+  enum class TForm { Bytes, SingleByte, Utf16LE, Utf16BE, Utf32LE, Utf32BE };
+  TForm form;
+  // Skipped at the start of the file only.
+  std::string_view bom;
+  TSingleByteCodePage table = TSingleByteCodePage::Iso8859_1;
+};
+
+std::optional<TPieceDecoder> PieceDecoderOf(TCodePageId code_page) {
+  using TForm = TPieceDecoder::TForm;
+  switch (code_page) {
+    case cpUtf8:
+    case cpUtf8Bom: return TPieceDecoder{TForm::Bytes, kUtf8Bom};
+    case cpUtf16LE: return TPieceDecoder{TForm::Utf16LE, kUtf16LEBom};
+    case cpUtf16BE: return TPieceDecoder{TForm::Utf16BE, kUtf16BEBom};
+    case cpUtf32LE: return TPieceDecoder{TForm::Utf32LE, kUtf32LEBom};
+    case cpUtf32BE: return TPieceDecoder{TForm::Utf32BE, kUtf32BEBom};
+    case cpUtf7NoBom:
+    case cpUtf7: return std::nullopt;
+    case cpAnsi: return TPieceDecoder{TForm::SingleByte, ""sv, AnsiSingleByteCodePage()};
+    default: break;
+  }
+  if (const auto single_byte = SingleByteCodePageOf(code_page))
+    return TPieceDecoder{TForm::SingleByte, ""sv, *single_byte};
+  return TPieceDecoder{TForm::Bytes, ""sv};
+}
+
+inline bool EndsWithHighSurrogate(std::string_view bytes, bool big_endian) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data() + bytes.size() - 2);
+  return (big_endian ? p[0] : p[1]) - 0xD8u < 4;
+}
+
+// How much of a piece that is not the file's last decodes on its own: whole units, and a
+// surrogate pair never cut in two.
+size_t WholePartOfPiece(const TPieceDecoder& decoder, std::string_view bytes) {
+  using TForm = TPieceDecoder::TForm;
+  switch (decoder.form) {
+    case TForm::Utf16LE:
+    case TForm::Utf16BE: {
+      const std::string_view units = bytes.substr(0, bytes.size() & ~size_t{1});
+      if (units.empty() || !EndsWithHighSurrogate(units, decoder.form == TForm::Utf16BE)) return units.size();
+      return units.size() - 2;
+    }
+    case TForm::Utf32LE:
+    case TForm::Utf32BE: return bytes.size() & ~size_t{3};
+    default: return bytes.size();
+  }
+}
+
+size_t Utf8SizeOfPiece(const TPieceDecoder& decoder, std::string_view bytes) {
+  using TForm = TPieceDecoder::TForm;
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  switch (decoder.form) {
+    case TForm::SingleByte: return Utf8SizeOfSingleBytes(decoder.table, bytes);
+    case TForm::Utf16LE: return Utf8SizeOfUtf16(p, bytes.size() / 2, false);
+    case TForm::Utf16BE: return Utf8SizeOfUtf16(p, bytes.size() / 2, true);
+    case TForm::Utf32LE: return Utf8SizeOfUtf32(p, bytes.size() / 4, false, ReplacementForUtf32().size());
+    case TForm::Utf32BE: return Utf8SizeOfUtf32(p, bytes.size() / 4, true, ReplacementForUtf32().size());
+    default: return bytes.size();
+  }
+}
+
+void AppendPieceAsUtf8(const TPieceDecoder& decoder, std::string_view bytes, std::string& text) {
+  using TForm = TPieceDecoder::TForm;
+  switch (decoder.form) {
+    case TForm::SingleByte: return AppendSingleByteAsUtf8(decoder.table, bytes, text);
+    case TForm::Utf16LE: return AppendUtf16AsUtf8<false>(bytes, text);
+    case TForm::Utf16BE: return AppendUtf16AsUtf8<true>(bytes, text);
+    case TForm::Utf32LE: return AppendUtf32AsUtf8<false>(bytes, text);
+    case TForm::Utf32BE: return AppendUtf32AsUtf8<true>(bytes, text);
+    default: return AppendBytes(text, bytes);
+  }
+}
+
+// Files up to this size are read whole, in one read; larger ones pass through pieces of it.
+constexpr size_t kPieceSize = 256u << 10;
+
+// Calls visit(bytes) for the file's pieces from its first byte, the BOM left out; a piece's
+// tail that does not decode on its own goes to the front of the next.
+template <class Visit>
+void ForEachPiece(TInputFile& file, const TPieceDecoder& decoder, std::string& piece, Visit visit) {
+  file.Rewind();
+  piece.clear();
+  for (bool first = true;; first = false) {
+    const size_t carried = piece.size();
+    file.ReadInto(piece, kPieceSize);
+    const bool at_end = piece.size() - carried < kPieceSize;
+    std::string_view bytes = piece;
+    if (first) bytes = WithoutPrefix(bytes, decoder.bom);
+    const size_t whole = at_end ? bytes.size() : WholePartOfPiece(decoder, bytes);
+    visit(bytes.substr(0, whole));
+    if (at_end) return;
+    piece.erase(0, piece.size() - (bytes.size() - whole));
+  }
+}
+
+// The file's text: its UTF-8 size is taken in a first pass, so that the text is made in one
+// buffer of its final size and the file's bytes are never held whole.
+void ReadTextInPieces(TInputFile& file, const TPieceDecoder& decoder, std::string& piece, std::string& text) {
+  size_t size = 0;
+  ForEachPiece(file, decoder, piece, [&](std::string_view bytes) { size += Utf8SizeOfPiece(decoder, bytes); });
+  text.clear();
+  ReserveFresh(text, size + kVectorSlack);
+  ForEachPiece(file, decoder, piece, [&](std::string_view bytes) { AppendPieceAsUtf8(decoder, bytes, text); });
 }
 
 // Calls emit(code_point) for every character of well-formed UTF-8 that starts before `end`
@@ -450,14 +543,38 @@ TCodePageId DetectEncoding(std::string_view bytes, bool mark_bom) {
   return CodePageOfContent(bytes);
 }
 
-TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom) {
-  if (!RegularFileExistsUTF8(file_name)) return cpAscii;
-  TInputFile file(file_name);
+namespace {
+
+// The encoding of an open file read from its current position, its start.
+TCodePageId DetectOpenFileEncoding(TInputFile& file, bool mark_bom) {
   std::string bytes;
   file.ReadInto(bytes, kSignatureLength);
   if (bytes.size() < kSignatureLength) return DetectEncoding(bytes, mark_bom);
   if (const auto signed_code_page = CodePageOfSignature(bytes)) return WithBomMarker(*signed_code_page, mark_bom);
   return CodePageOfFileContent(file, std::move(bytes));
+}
+
+void ReadWholeOpenFile(TInputFile& file, std::string& bytes) {
+  file.Rewind();
+  bytes.clear();
+  file.ReadRestInto(bytes);
+}
+
+// The code page a file is read as: the one asked for, or the detected one (BOM marked).
+TCodePageId ReadCodePageOf(TCodePageId code_page, TCodePageId detected) {
+  if (code_page != cpAutoDetect) return code_page;
+  TCodePageId detected_code_page;
+  bool has_bom;
+  SplitBomMarker(detected, detected_code_page, has_bom);
+  return detected_code_page;
+}
+
+}  // namespace
+
+TCodePageId DetectFileEncoding(const std::string& file_name, bool mark_bom) {
+  if (!RegularFileExistsUTF8(file_name)) return cpAscii;
+  TInputFile file(file_name);
+  return DetectOpenFileEncoding(file, mark_bom);
 }
 
 bool DetectFileCodePage(const std::string& file_name, TCodePageId& code_page, bool& has_bom) {
@@ -471,20 +588,13 @@ void SplitBomMarker(TCodePageId detected, TCodePageId& code_page, bool& has_bom)
 }
 
 void DecodeTextInto(std::string_view bytes, TCodePageId code_page, std::string& text) {
-  switch (code_page) {
-    case cpUtf8:
-    case cpUtf8Bom: return AssignBytes(text, WithoutPrefix(bytes, kUtf8Bom));
-    case cpUtf16LE: return DecodeUtf16(bytes, kUtf16LEBom, false, text);
-    case cpUtf16BE: return DecodeUtf16(bytes, kUtf16BEBom, true, text);
-    case cpUtf32LE: return DecodeUtf32(bytes, kUtf32LEBom, false, text);
-    case cpUtf32BE: return DecodeUtf32(bytes, kUtf32BEBom, true, text);
-    case cpUtf7NoBom:
-    case cpUtf7: text = DecodeUtf7(bytes); return;
-    case cpAnsi: text = WinCPToUTF8(bytes); return;
-    default: break;
+  const std::optional<TPieceDecoder> decoder = PieceDecoderOf(code_page);
+  if (!decoder) {
+    text = DecodeUtf7(bytes);
+    return;
   }
-  if (const auto single_byte = SingleByteCodePageOf(code_page)) return SingleByteToUtf8(*single_byte, bytes, text);
-  AssignBytes(text, bytes);
+  text.clear();
+  AppendPieceAsUtf8(*decoder, WithoutPrefix(bytes, decoder->bom), text);
 }
 
 std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
@@ -496,6 +606,24 @@ std::string DecodeText(std::string_view bytes, TCodePageId code_page) {
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page) {
   if (!RegularFileExistsUTF8(file_name)) return {};
   return DecodeText(ReadWholeFile(file_name), code_page);
+}
+
+TCodePageId ReadDetectedText(const std::string& file_name, TCodePageId code_page, std::string& buffer,
+                             std::string& text) {
+  TInputFile file(file_name);
+  // A small file is read once, for the detection and the decoding both.
+  const bool small = file.Size() <= kPieceSize;
+  if (small) ReadWholeOpenFile(file, buffer);
+  const TCodePageId detected = small ? DetectEncoding(buffer, true) : DetectOpenFileEncoding(file, true);
+  const TCodePageId read_code_page = ReadCodePageOf(code_page, detected);
+  const std::optional<TPieceDecoder> decoder = PieceDecoderOf(read_code_page);
+  if (!small && decoder) {
+    ReadTextInPieces(file, *decoder, buffer, text);
+    return detected;
+  }
+  if (!small) ReadWholeOpenFile(file, buffer);
+  DecodeTextInto(buffer, read_code_page, text);
+  return detected;
 }
 
 std::string LoadTextFile(const std::string& file_name) {

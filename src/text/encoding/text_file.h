@@ -19,6 +19,12 @@ bool DetectFileCodePage(const std::string& file_name, TCodePageId& code_page, bo
 std::string ReadTextFileAs(const std::string& file_name, TCodePageId code_page);
 // The file read in its detected encoding; empty when missing.
 std::string LoadTextFile(const std::string& file_name);
+// Detects the file's encoding and reads its text into `text` as `code_page`, or as the
+// detected code page for cpAutoDetect; gives the detection with its BOM marker. A large
+// file is read in pieces through `buffer`, so that its bytes are never held whole beside the
+// text. Throws EFileOpenError when the file cannot be opened.
+TCodePageId ReadDetectedText(const std::string& file_name, TCodePageId code_page, std::string& buffer,
+                             std::string& text);
 
 // False when the file cannot be created, replaced or appended to; an existing file is
 // replaced only once the new one is complete.

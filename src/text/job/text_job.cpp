@@ -100,20 +100,27 @@ bool TTextJob::SetRepresentation(TTextRepresentation next) {
   return !HolderUnfilled;
 }
 
+bool TTextJob::KeepsLoadedText() const { return AppendMode || OutputCodePage == cpSameAsInput; }
+
+const std::string& TTextJob::TextAsLoaded() const { return KeepsLoadedText() ? LoadedText : Text; }
+
 bool TTextJob::LoadFile(const std::string& file_name) {
   if (!RegularFileExistsUTF8(file_name)) return false;
   FileName = file_name;
-  // One read serves both the detection and the decoding.
-  ReadWholeFileInto(file_name, InputBytes);
-  SplitBomMarker(DetectEncoding(InputBytes, true), DetectedCodePage, DetectedBom);
+  // Without a copy to compare with, the text is decoded straight into its holder.
+  const bool keeps_loaded_text = KeepsLoadedText();
+  std::string& loaded = keeps_loaded_text ? LoadedText : Text;
+  SplitBomMarker(ReadDetectedText(file_name, InputCodePage, InputBytes, loaded), DetectedCodePage, DetectedBom);
   ReadCodePage = InputCodePage == cpAutoDetect ? DetectedCodePage : InputCodePage;
-  DecodeTextInto(InputBytes, ReadCodePage, LoadedText);
   GiveBackLeftoverRoom(InputBytes);
-  GiveBackLeftoverRoom(LoadedText);
-  DetectedLineBreak = DetectLineBreakKind(LoadedText);
+  GiveBackLeftoverRoom(loaded);
+  DetectedLineBreak = DetectLineBreakKind(loaded);
   Representation = trText;
   HolderUnfilled = false;
-  if (AppendMode) {
+  if (!keeps_loaded_text) {
+    LoadedText.clear();
+    GiveBackLeftoverRoom(LoadedText);
+  } else if (AppendMode) {
     Text.clear();
     AppendInput(LoadedText);
   } else {

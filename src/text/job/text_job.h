@@ -57,6 +57,8 @@ class TTextJob {
   int32_t IndexOfLineContaining(std::string_view needle);
   // The code page ProcessAndSave writes in.
   TCodePageId ResolvedOutputCodePage() const;
+  // The text as the last LoadFile decoded it, until the pipeline runs.
+  const std::string& TextAsLoaded() const;
 
   // The pipeline.
   bool RunOperations();
@@ -119,6 +121,9 @@ class TTextJob {
   void ApplyDocumentSelect();
   void ApplyExternalConvert();
 
+  // The input text as decoded, kept only where the job compares with it or appends it: with
+  // an output code page of its own and no append mode, it stays empty and a large file is
+  // held once.
   std::string LoadedText;
   std::string Text;
   TStringArray Lines;
@@ -358,6 +363,7 @@ class TTextJob {
 
   TTextJob(const TTextJob&) = default;
   bool WriteWhole(const std::string& out_name, TCodePageId code_page, bool with_bom);
+  bool KeepsLoadedText() const;
   void SetOptionList(std::string& stored_text, TIntegerArray& list, const std::string& text, int32_t offset);
   void LeaveRepresentation();
   bool EnterRepresentation(TTextRepresentation next);

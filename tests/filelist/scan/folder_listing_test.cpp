@@ -1,6 +1,9 @@
 #include "filelist/scan/folder_listing.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <iterator>
@@ -133,4 +136,27 @@ TEST(FolderListing, AnEntryReadsWithItsTargetsData) {
   EXPECT_EQ(entry.Name, "link");
   EXPECT_EQ(entry.Size, 8);
   EXPECT_FALSE(listing->ReadEntry("gone", entry));
+}
+
+// The listing reads the write permission from the mode where it can: for every mode, and
+// through a link, it must say what the kernel says.
+TEST(FolderListing, AnEntryIsReadOnlyExactlyWhenTheKernelRefusesToWriteIt) {
+  FolderTree tree{"target"};
+  const mode_t modes[] = {0644, 0444, 0200, 0000, 0604};
+  std::vector<std::string> names = {"link"};
+  for (const mode_t mode : modes) {
+    const std::string name = "mode" + std::to_string(mode);
+    WriteBytes(tree.Path(name), "x");
+    ASSERT_EQ(chmod(tree.Path(name).c_str(), mode), 0);
+    names.push_back(name);
+  }
+  ASSERT_EQ(chmod(tree.Path("target").c_str(), 0444), 0);
+  std::filesystem::create_symlink(tree.Path("target"), tree.Path("link"));
+  auto listing = TFolderListing::Open(tree.Root());
+  ASSERT_TRUE(listing);
+  for (const std::string& name : names) {
+    TFileEntry entry;
+    ASSERT_TRUE(listing->ReadEntry(name, entry)) << name;
+    EXPECT_EQ(entry.ReadOnly, faccessat(AT_FDCWD, tree.Path(name).c_str(), W_OK, AT_EACCESS) != 0) << name;
+  }
 }

@@ -10,6 +10,8 @@
 #include "support/temp_files.h"
 #include "support/temp_folder.h"
 #include "support/zero_byte_texts.h"
+#include "text/encoding/text_file.h"
+#include "text/strings/replace_all.h"
 #include "text/text_message.h"
 
 namespace {
@@ -86,6 +88,34 @@ TEST_F(TextJobTest, ChosenEncodingCountsAsChangeEvenForEqualBytes) {
   job.OutputCodePage = cpSameAsInput;
   job.BomMode = bmWithoutBom;
   EXPECT_EQ(Convert("ascii only"), jsWritten);
+}
+
+// Large files are read in pieces straight into the text the job converts; lines of odd
+// length put a CR LF across every kind of piece end.
+TEST_F(TextJobTest, LargeFilesConvertAsTheirWholeBytesDo) {
+  std::string bytes;
+  while (bytes.size() < (9u << 20)) bytes += "\x9A\xE8 line\r\n";
+  std::string expected = DecodeText(bytes, cpWindows1250);
+  ReplaceAllInPlace(expected, "\r\n", "\n");
+  job.InputCodePage = cpWindows1250;
+  job.OutputCodePage = cpUtf8;
+  job.OutputLineBreakKind = lbLF;
+  EXPECT_EQ(Convert(bytes), jsWritten);
+  EXPECT_TRUE(Output() == expected);
+}
+
+// The run's binary test reads the text as loaded, also where the job keeps no copy of it.
+TEST_F(TextJobTest, TheTextAsLoadedIsThereWhateverTheOutputCodePage) {
+  const std::string bytes("\xFF\xFEh\0i\0", 6);
+  WriteBytes(folder / "in.txt", bytes);
+  for (TCodePageId output : {cpSameAsInput, cpUtf8}) {
+    job.OutputCodePage = output;
+    ASSERT_TRUE(job.LoadFile(folder / "in.txt"));
+    EXPECT_EQ(job.TextAsLoaded(), "hi") << output;
+  }
+  job.AppendMode = true;
+  ASSERT_TRUE(job.LoadFile(folder / "in.txt"));
+  EXPECT_EQ(job.TextAsLoaded(), "hi");
 }
 
 TEST_F(TextJobTest, WriteOnlyWhenChangedSkipsUnchangedFilesAndSaysNothingWasWritten) {
