@@ -40,7 +40,7 @@ void TGuideComponent::ShowGuide(int32_t page_id) {
     window->activateWindow();
     return;
   }
-  Window = new TGuideWindow(page_id);
+  Window = new TGuideWindow(page_id, WindowParent);
   ApplyLanguage(LanguageId);
   Window->show();
 }

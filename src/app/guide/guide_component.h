@@ -28,6 +28,8 @@ class TGuideComponent : public QObject {
   int32_t LanguageId = 0;
   // The guide window while it is open.
   QPointer<QWidget> Window;
+  // The window the guide belongs to: it closes and goes with it.
+  QPointer<QWidget> WindowParent;
   // Page 5002 leaves out the entry of this program.
   std::string ApplicationId;
   // Fills the strip's picture; an empty picture hides the strip.

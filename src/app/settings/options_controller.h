@@ -46,6 +46,18 @@ inline constexpr std::string_view kLoadProfileButtonName = "LoadProfileButton";
 inline constexpr std::string_view kExportButtonName = "ExportSettingsButton";
 inline constexpr std::string_view kImportButtonName = "ImportSettingsButton";
 
+// What the export and import dialogs show.
+struct TSettingsFileDialog {
+  QWidget* Owner = nullptr;
+  bool ForExport = false;
+  std::string Title;
+  std::string FileName;  // the name offered for an export
+  std::string Suffix;    // added to a name typed without it
+  std::string Filter;
+};
+// Qt's own file dialog; the chosen path, empty when cancelled.
+std::string RunSettingsFileDialog(const TSettingsFileDialog& request);
+
 class TOptionsController : public QObject {
   Q_OBJECT
 
@@ -76,6 +88,8 @@ class TOptionsController : public QObject {
   std::vector<std::unique_ptr<TPersistedControl>> PersistedControls;
   // The options window while it is open.
   QPointer<QWidget> Window;
+  // The window the options window belongs to: it closes and goes with it.
+  QPointer<QWidget> WindowParent;
   std::string ProgramName;  // names the per-user settings folder
   std::string SettingsExtension;
   std::string DefaultSettingsFile;
@@ -118,6 +132,8 @@ class TOptionsController : public QObject {
   // Where the controller reports what the user must learn of (a file that cannot be read,
   // a save that failed); the application's error display unless replaced.
   std::function<void(const std::string& message)> Report;
+  // Asks for the path of an export or an import.
+  std::function<std::string(const TSettingsFileDialog& request)> ChooseFile = RunSettingsFileDialog;
 
   // Registration; each returns the new element's index.
   int32_t AddGroup(int32_t title_slot, std::string_view section_name);

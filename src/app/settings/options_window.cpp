@@ -52,8 +52,8 @@ void TOptionsPage::FitAnchor(const TAnchor& anchor) const {
   control->resize(fitted, height);
 }
 
-TOptionsWindow::TOptionsWindow(TOptionsController& controller)
-    : QWidget(nullptr, Qt::Window), controller_(controller), pages_(new QTabWidget(this)) {
+TOptionsWindow::TOptionsWindow(TOptionsController& controller, QWidget* parent)
+    : QWidget(parent, Qt::Window), controller_(controller), pages_(new QTabWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
   resize(720, 480);
   setMinimumSize(500, 300);
@@ -198,7 +198,7 @@ void TOptionsWindow::ApplyLanguage() {
 
 void TOptionsController::ShowOptionsWindow(int32_t page_id) {
   if (!Window) {
-    Window = new TOptionsWindow(*this);
+    Window = new TOptionsWindow(*this, WindowParent);
     UpdateWindowControls();
   }
   auto* window = static_cast<TOptionsWindow*>(Window.data());

@@ -58,7 +58,7 @@ class TOptionsWindow : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TOptionsWindow(TOptionsController& controller);
+  TOptionsWindow(TOptionsController& controller, QWidget* parent);
 
   QTabWidget* Pages() const { return pages_; }
   // The tag of the page in front, -1 when there is none.

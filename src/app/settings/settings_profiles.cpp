@@ -69,17 +69,27 @@ TStringArray TOptionsController::ProfileNames(bool include_app_folder, bool incl
   return ProfileNamesOf(FindProfileFiles(include_app_folder, include_user_folder));
 }
 
-std::string TOptionsController::ChooseSettingsFile(bool for_export) const {
-  QWidget* owner = Window ? Window.data() : QApplication::activeWindow();
-  QFileDialog dialog(owner, ToQString(UIText(for_export ? kExportTitleSlot : kImportTitleSlot)));
-  dialog.setAcceptMode(for_export ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-  dialog.setFileMode(for_export ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-  dialog.setDefaultSuffix(ToQString(SettingsExtension));
-  dialog.setNameFilter(ToQString(ProgramName + lang::kJoinText + UIText(kOptionsSlot) + " (*" +
-                                 kExtensionSeparator + SettingsExtension + ")"));
-  if (for_export) dialog.selectFile(ToQString(UIText(kOptionsSlot)));
+std::string RunSettingsFileDialog(const TSettingsFileDialog& request) {
+  QFileDialog dialog(request.Owner, ToQString(request.Title));
+  dialog.setAcceptMode(request.ForExport ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(request.ForExport ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(ToQString(request.Suffix));
+  dialog.setNameFilter(ToQString(request.Filter));
+  if (!request.FileName.empty()) dialog.selectFile(ToQString(request.FileName));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return PathFromQString(dialog.selectedFiles().constFirst());
+}
+
+std::string TOptionsController::ChooseSettingsFile(bool for_export) const {
+  TSettingsFileDialog request;
+  request.Owner = Window ? Window.data() : QApplication::activeWindow();
+  request.ForExport = for_export;
+  request.Title = UIText(for_export ? kExportTitleSlot : kImportTitleSlot);
+  if (for_export) request.FileName = UIText(kOptionsSlot);
+  request.Suffix = SettingsExtension;
+  request.Filter =
+      ProgramName + lang::kJoinText + UIText(kOptionsSlot) + " (*" + kExtensionSeparator + SettingsExtension + ")";
+  return ChooseFile ? ChooseFile(request) : std::string();
 }
 
 void TOptionsController::SaveProfileClick() {

@@ -61,6 +61,8 @@ TAppShell::TAppShell(QWidget* owner_form)
       TrayAvailable([] { return QSystemTrayIcon::isSystemTrayAvailable(); }) {
   WireControllerEvents();
   Guide->OnGetPicture = [this](int32_t language_id, QPixmap& picture) { GetGuidePicture(language_id, picture); };
+  Controller->WindowParent = OwnerForm;
+  Guide->WindowParent = OwnerForm;
   SetProgramName(kProgramName);
   SetSettingsExtension(kSettingsExtension);
   OptionMap = OptionDefaults(ShellOptions());

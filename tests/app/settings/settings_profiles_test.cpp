@@ -3,7 +3,6 @@
 #include "app/settings/options_controller.h"
 
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,7 +20,6 @@
 #include "platform/file_system.h"
 #include "support/base_language.h"
 #include "support/gui/modal_answers.h"
-#include "support/gui/modal_dialog.h"
 #include "support/scoped_app_folder.h"
 #include "support/scoped_environment.h"
 #include "support/temp_folder.h"
@@ -51,35 +49,6 @@ TModalAnswers::TAction PickAndAccept(const std::string& item) {
 
 TModalAnswers::TAction Accept() { return [](QDialog& dialog) { dialog.accept(); }; }
 
-// Answers the next file dialog with `path`, as a user who typed it would; an empty path
-// cancels. The texts the dialog showed go to `shown`.
-struct TFileDialogSeen {
-  QString title;
-  QString file_name;
-  QStringList filters;
-  QString suffix;
-};
-void AnswerFileDialog(const std::string& path, TFileDialogSeen* seen = nullptr) {
-  WhenModalShown([path, seen](QWidget& widget) {
-    auto* dialog = qobject_cast<QFileDialog*>(&widget);
-    if (dialog == nullptr) {
-      widget.close();
-      return;
-    }
-    if (seen != nullptr) {
-      *seen = {dialog->windowTitle(), dialog->selectedFiles().value(0), dialog->nameFilters(),
-               dialog->defaultSuffix()};
-    }
-    if (path.empty()) {
-      dialog->reject();
-      return;
-    }
-    // As a user who typed the name and pressed Enter.
-    dialog->selectFile(QString::fromStdString(path));
-    QMetaObject::invokeMethod(dialog, "accept");
-  });
-}
-
 class SettingsProfilesTest : public testing::Test, private TBaseLanguageLoaded {
  protected:
   SettingsProfilesTest() {
@@ -102,7 +71,15 @@ class SettingsProfilesTest : public testing::Test, private TBaseLanguageLoaded {
     controller.LoadButtonClick(&button);
   }
   // The export or import button with the file dialog answered by `file`; what the messages said.
-  TStringArray ClickWithFile(std::string_view name, const std::string& file, TFileDialogSeen* seen = nullptr) {
+  // The file dialog answered with `file` (empty: cancelled); what it was asked, in `seen`.
+  void AnswerFileDialog(const std::string& file, TSettingsFileDialog* seen = nullptr) {
+    controller.ChooseFile = [file, seen](const TSettingsFileDialog& request) {
+      if (seen != nullptr) *seen = request;
+      return file;
+    };
+  }
+
+  TStringArray ClickWithFile(std::string_view name, const std::string& file, TSettingsFileDialog* seen = nullptr) {
     AnswerFileDialog(file, seen);
     TModalAnswers answers({Accept()});
     Click(name);
@@ -248,18 +225,19 @@ TEST_F(SettingsProfilesTest, TheDefaultFileIsSavedAndLoadedByItsButtons) {
 TEST_F(SettingsProfilesTest, ExportAndImportGoThroughTheFileDialogToAnyPath) {
   TempFolder elsewhere;
   const std::string file = elsewhere / "mine.tcsettings";
-  TFileDialogSeen seen;
+  TSettingsFileDialog seen;
   EXPECT_EQ(ClickWithFile(kExportButtonName, file, &seen), (TStringArray{UIText(140)}));
-  EXPECT_EQ(seen.title.toStdString(), UIText(476));
-  EXPECT_TRUE(seen.file_name.endsWith(QString::fromStdString("/" + UIText(11) + ".tcsettings")))
-      << seen.file_name.toStdString();
-  EXPECT_EQ(seen.suffix, QStringLiteral("tcsettings"));
-  EXPECT_EQ(seen.filters, QStringList{QString::fromStdString("textconv - " + UIText(11) + " (*.tcsettings)")});
+  EXPECT_TRUE(seen.ForExport);
+  EXPECT_EQ(seen.Title, UIText(476));
+  EXPECT_EQ(seen.FileName, UIText(11));
+  EXPECT_EQ(seen.Suffix, "tcsettings");
+  EXPECT_EQ(seen.Filter, "textconv - " + UIText(11) + " (*.tcsettings)");
   EXPECT_NE(ReadBytes(file).find("NameTemplate=current"), std::string::npos);
 
   output->SetNameTemplate("changed");
   EXPECT_EQ(ClickWithFile(kImportButtonName, file, &seen), (TStringArray{UIText(141)}));
-  EXPECT_EQ(seen.title.toStdString(), UIText(477));
+  EXPECT_FALSE(seen.ForExport);
+  EXPECT_EQ(seen.Title, UIText(477));
   EXPECT_EQ(output->NameTemplate(), "current");
 
   // Cancelled dialogs do nothing.
@@ -274,13 +252,8 @@ TEST_F(SettingsProfilesTest, AnExportThatCannotBeWrittenIsSaidAndKeepsTheOldFile
   WriteBytes(file, "[OutputPanel]\nNameTemplate=old\n");
   const TFileOpenHook previous =
       SetFileOpenHook([](const std::string&, TFileAccess access) { return access != TFileAccess::Write; });
-  AnswerFileDialog(file);
-  // The file dialog asks before it lets a file be replaced.
-  TModalAnswers answers({ClickButton(QMessageBox::Yes), Accept()});
-  Click(kExportButtonName);
+  EXPECT_EQ(ClickWithFile(kExportButtonName, file), (TStringArray{UIText(115)}));
   SetFileOpenHook(previous);
-  ASSERT_EQ(Said(answers).size(), 2u);
-  EXPECT_EQ(Said(answers)[1], UIText(115));
   EXPECT_EQ(ReadBytes(file), "[OutputPanel]\nNameTemplate=old\n");
   EXPECT_EQ(elsewhere.EntryCount(), 1u);
 
