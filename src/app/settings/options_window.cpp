@@ -159,6 +159,24 @@ void SetControlCaption(QWidget* control, const std::string& caption) {
 void TOptionsWindow::CaptionBelow(QWidget* control, const std::string& caption) {
   SetControlCaption(control, caption);
   cursor_.PlaceBelow(control);
+  if (auto* label = qobject_cast<QLabel*>(control)) WrapToPage(label);
+}
+
+// A text wider than the page wraps at its edge instead of running past it.
+void TOptionsWindow::WrapToPage(QLabel* label) {
+  // On one line first: a wrapping label sizes itself to a width of its own choosing.
+  label->setWordWrap(false);
+  label->adjustSize();
+  const int natural = label->width();
+  const int top = label->y();
+  cursor_.FitToParentWidth(label, true);
+  if (label->width() >= natural || label->width() <= 0) {
+    label->setGeometry(label->x(), top, natural, label->height());
+    return;
+  }
+  label->setWordWrap(true);
+  label->resize(label->width(), label->heightForWidth(label->width()));
+  cursor_.LastHeight = label->height();
 }
 
 void TOptionsWindow::FitToPageWidth(TOptionsPage* page, QWidget* control, int32_t indent) {

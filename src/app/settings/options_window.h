@@ -140,6 +140,7 @@ class TOptionsWindow : public QWidget {
   void PlaceSingle(TOptionItem& item, TOptionsPage* page, bool first_on_page);
   void IndentControl(QWidget* control, int32_t indent);
   void PlaceCaptionRight(TOptionItem& item);
+  void WrapToPage(QLabel* label);
   void PlaceCaptionAbove(TOptionItem& item, TOptionsPage* page);
 
   // Fixed pages.

@@ -431,4 +431,18 @@ TEST_F(OptionsWindowTest, TheIntegrationPageShowsItsBlocksInTheirOrder) {
   EXPECT_EQ(shown, (std::vector<std::string>{SendToText(0)}));
 }
 
+// Every text of a fixed page stays within the page, wrapping where it is longer, also when
+// the page is laid out again for another language.
+TEST_F(OptionsWindowTest, TheFixedPagesTextsWrapAtThePagesEdge) {
+  controller.IntegrationB = true;
+  for (const int32_t language : {0, 1}) {
+    controller.ShowOptionsWindow(kIntegrationPageId);
+    controller.ApplyLanguage(language);
+    for (const QLabel* label : controller.Window->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(controller.Window) || label->text().isEmpty()) continue;
+      EXPECT_LE(label->x() + label->width(), label->parentWidget()->width()) << label->text().toStdString();
+    }
+  }
+}
+
 }  // namespace
