@@ -13,6 +13,7 @@
 
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -20,6 +21,8 @@
 
 #include "app/startup/application.h"
 #include "app/conversion/conversion_run.h"
+#include "app/settings/options_controller.h"
+#include "app/startup/app_shell.h"
 #include "app/window/main_form.h"
 #include "app/window/conversion_choices.h"
 #include "controls/options_panel/options_panel.h"
@@ -58,11 +61,26 @@ void UseBundledFont() {
   QApplication::setFont(font);
 }
 
+// The options window at the page of the first text operations, one of them switched on.
+QPixmap OptionsWindowPicture(TMainForm& form) {
+  TOptionsController& controller = *form.Shell->Controller;
+  for (TOptionItem& item : controller.Items) {
+    if (item.Key == "DoReplace") item.Text = "1", item.Value = 1;
+    if (item.Key == "ReplaceText") item.Text = "colour";
+    if (item.Key == "ReplaceWith") item.Text = "color";
+  }
+  const auto replace_page = std::find_if(controller.Items.begin(), controller.Items.end(),
+                                         [](const TOptionItem& item) { return item.Key == "DoReplace"; });
+  controller.ShowOptionsWindow(replace_page == controller.Items.end() ? 0 : replace_page->Group);
+  QApplication::processEvents();
+  return controller.Window->grab();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s OUTPUT.png\n", argv[0]);
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: %s OUTPUT.png [OPTIONS-WINDOW.png]\n", argv[0]);
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -99,7 +117,8 @@ int main(int argc, char** argv) {
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
   form.show();
   QApplication::processEvents();
-  const bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
+  bool saved = form.grab().save(QString::fromLocal8Bit(argv[1]));
+  if (argc == 3) saved = saved && OptionsWindowPicture(form).save(QString::fromLocal8Bit(argv[2]));
   std::filesystem::remove_all(pattern);
   return saved ? 0 : 1;
 }
