@@ -104,7 +104,8 @@ bool TFileList::AddRowIfPassing(const std::string& path, const TFileEntry& entry
     if (!Settings.IncludeHidden && entry.Hidden) return false;
     if (Settings.SkipBinary && !scanning && IsBinaryFile(path)) return false;
   }
-  if (!is_folder && !Settings.NameFilter.PassAll() &&
+  const bool extension_tested = scanning && Settings.FilterAddedFiles;
+  if (!is_folder && !extension_tested && !Settings.NameFilter.PassAll() &&
       !Settings.NameFilter.Matches(UTF8UpperCase(ExtractExtNoDot(path)), !Settings.FilterAddedFiles)) {
     ++SkippedByName;
     return false;

@@ -78,7 +78,7 @@ class TFileList {
 
   // The tests every new row passes, in order (duplicates, the expression, hidden and binary
   // files, extensions), then the row; true when it was added. A scan has tested hidden and
-  // binary files itself.
+  // binary files itself, and the extensions with the same test where added files are filtered.
   bool AddRowIfPassing(const std::string& path, const TFileEntry& entry, bool is_folder, bool scanning);
   // Appends the row for `path` (a folder row with its statistics when they are asked for),
   // notes the path for the duplicate test and returns the row's index.

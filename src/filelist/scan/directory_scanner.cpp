@@ -48,39 +48,40 @@ void TDirectoryScanner::Walk(const std::string& folder_path, const TFolderListin
     if (!IncludeHidden && IsHiddenName(item.Name)) continue;
     switch (listing->KindOf(item)) {
       case TFileEntryKind::Folder:
-        VisitFolder(*listing, folder, item.Name);
+        VisitFolder(*listing, folder, item);
         break;
       case TFileEntryKind::File:
-        VisitFile(*listing, folder, item.Name);
+        VisitFile(*listing, folder, item);
         break;
       case TFileEntryKind::Other:
         continue;  // linked folders, dangling links, FIFOs, sockets, devices
     }
-    Raise(OnEntryChecked, folder, folder + item.Name, counters_);
+    // The full name is built only for a listener: most walks have none.
+    if (OnEntryChecked) Raise(OnEntryChecked, folder, folder + item.Name, counters_);
   }
 }
 
 void TDirectoryScanner::VisitFolder(const TFolderListing& listing, const std::string& folder,
-                                    const std::string& name) {
+                                    const TListedName& item) {
   ++counters_.FoldersSeen;
-  const std::string full_name = folder + name;
+  const std::string full_name = folder + item.Name;
   TFileEntry entry;
-  if (ReportFolders && listing.ReadEntry(name, entry)) {
+  if (ReportFolders && listing.ReadEntry(item, entry)) {
     ++counters_.FoldersMatched;
     Collect(folder_names_, folder_records_, full_name, entry);
     Report(full_name, entry, true);
   }
-  if (Recursive) Walk(full_name, &listing, name);
+  if (Recursive) Walk(full_name, &listing, item.Name);
 }
 
-void TDirectoryScanner::VisitFile(const TFolderListing& listing, const std::string& folder, const std::string& name) {
+void TDirectoryScanner::VisitFile(const TFolderListing& listing, const std::string& folder, const TListedName& item) {
   ++counters_.FilesSeen;
-  if (!ReportFiles || !NamePasses(name)) return;
-  const std::string full_name = folder + name;
+  if (!ReportFiles || !NamePasses(item.Name)) return;
+  const std::string full_name = folder + item.Name;
   if (SkipBinary && IsBinaryFile(full_name)) return;
   TFileEntry entry;
   // Gone, or no longer a regular file, since the folder was listed.
-  if (!listing.ReadEntry(name, entry) || entry.Kind != TFileEntryKind::File) return;
+  if (!listing.ReadEntry(item, entry) || entry.Kind != TFileEntryKind::File) return;
   ++counters_.FilesMatched;
   total_size_ += entry.Size;
   Collect(file_names_, file_records_, full_name, entry);

@@ -16,6 +16,7 @@
 #include "text/text_types.h"
 
 class TFolderListing;
+struct TListedName;
 
 struct TScanRecord {
   std::string FullPath;
@@ -102,8 +103,8 @@ class TDirectoryScanner {
 
  private:
   void Walk(const std::string& folder_path, const TFolderListing* parent, const std::string& name);
-  void VisitFolder(const TFolderListing& listing, const std::string& folder, const std::string& name);
-  void VisitFile(const TFolderListing& listing, const std::string& folder, const std::string& name);
+  void VisitFolder(const TFolderListing& listing, const std::string& folder, const TListedName& item);
+  void VisitFile(const TFolderListing& listing, const std::string& folder, const TListedName& item);
   bool NamePasses(const std::string& name);
   void Collect(TStringArray& names, std::vector<TScanRecord>& records, const std::string& full_name,
                const TFileEntry& entry);

@@ -90,16 +90,10 @@ TFileEntryKind TFolderListing::KindOf(const TListedName& name) const {
   });
 }
 
-bool TFolderListing::ReadEntry(const std::string& name, TFileEntry& entry) const {
+bool TFolderListing::ReadEntry(const TListedName& item, TFileEntry& entry) const {
   // A link may lead onto another mount, a file listed as regular lies on the folder's own.
-  const bool on_writable_mount = writable_mount_ && ListedAsRegularFile(name);
-  return LookUp(name, [&](int base, const std::string& where) {
+  const bool on_writable_mount = writable_mount_ && item.Type == DT_REG;
+  return LookUp(item.Name, [&](int base, const std::string& where) {
     return ReadFileEntryAt(base, where, entry, on_writable_mount);
   });
-}
-
-bool TFolderListing::ListedAsRegularFile(const std::string& name) const {
-  const auto found = std::lower_bound(names_.begin(), names_.end(), name,
-                                      [](const TListedName& listed, const std::string& key) { return listed.Name < key; });
-  return found != names_.end() && found->Name == name && found->Type == DT_REG;
 }

@@ -42,7 +42,8 @@ class TFolderListing {
   TFileEntryKind KindOf(const TListedName& name) const;
 
   // The entry's data, links followed; false when it vanished or cannot be read.
-  bool ReadEntry(const std::string& name, TFileEntry& entry) const;
+  // The listed type spares a lookup of the name.
+  bool ReadEntry(const TListedName& item, TFileEntry& entry) const;
 
  private:
   TFolderListing(DIR* folder, std::string path, int depth);
@@ -51,7 +52,6 @@ class TFolderListing {
   // with the current folder and the entry's path.
   template <class TLookup>
   auto LookUp(const std::string& name, TLookup lookup) const;
-  bool ListedAsRegularFile(const std::string& name) const;
 
   DIR* folder_;        // null once let go
   std::string path_;   // with its trailing "/"

@@ -35,7 +35,7 @@ TTally CountListing(const TFolderListing& listing, bool recursive, bool include_
       }
       case TFileEntryKind::File: {
         TFileEntry entry;
-        if (!listing.ReadEntry(item.Name, entry) || entry.Kind != TFileEntryKind::File) break;
+        if (!listing.ReadEntry(item, entry) || entry.Kind != TFileEntryKind::File) break;
         ++tally.direct_files;
         ++tally.tree.Files;
         tally.tree.Size += entry.Size;

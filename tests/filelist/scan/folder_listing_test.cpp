@@ -20,11 +20,15 @@ std::vector<std::string> NamesOf(const TFolderListing& listing) {
   return names;
 }
 
-TFileEntryKind KindOfName(const TFolderListing& listing, const std::string& name) {
+const TListedName& Listed(const TFolderListing& listing, const std::string& name) {
   for (const TListedName& item : listing.Names()) {
-    if (item.Name == name) return listing.KindOf(item);
+    if (item.Name == name) return item;
   }
   throw std::runtime_error("not listed: " + name);
+}
+
+TFileEntryKind KindOfName(const TFolderListing& listing, const std::string& name) {
+  return listing.KindOf(Listed(listing, name));
 }
 
 size_t OpenDescriptorCount() {
@@ -111,7 +115,7 @@ TEST(FolderListing, DeepFoldersLetGoOfTheirHandlesAndStillAnswer) {
   EXPECT_EQ(KindOfName(listing, "sub"), TFileEntryKind::Folder);
   EXPECT_EQ(KindOfName(listing, "to_sub"), TFileEntryKind::Other);
   TFileEntry entry;
-  ASSERT_TRUE(listing.ReadEntry("to_file", entry));
+  ASSERT_TRUE(listing.ReadEntry(Listed(listing, "to_file"), entry));
   EXPECT_EQ(entry.Name, "to_file");
   EXPECT_EQ(entry.Size, static_cast<int64_t>((deepest + "file").size()));
   const auto sub = listing.OpenFolder("sub");
@@ -132,10 +136,11 @@ TEST(FolderListing, AnEntryReadsWithItsTargetsData) {
   tree.Link("data.txt", "link");
   auto listing = TFolderListing::Open(tree.Root());
   TFileEntry entry;
-  ASSERT_TRUE(listing->ReadEntry("link", entry));
+  ASSERT_TRUE(listing->ReadEntry(Listed(*listing, "link"), entry));
   EXPECT_EQ(entry.Name, "link");
   EXPECT_EQ(entry.Size, 8);
-  EXPECT_FALSE(listing->ReadEntry("gone", entry));
+  // Removed after the folder was listed.
+  EXPECT_FALSE(listing->ReadEntry(TListedName{"gone", DT_REG}, entry));
 }
 
 // The listing reads the write permission from the mode where it can: for every mode, and
@@ -156,7 +161,7 @@ TEST(FolderListing, AnEntryIsReadOnlyExactlyWhenTheKernelRefusesToWriteIt) {
   ASSERT_TRUE(listing);
   for (const std::string& name : names) {
     TFileEntry entry;
-    ASSERT_TRUE(listing->ReadEntry(name, entry)) << name;
+    ASSERT_TRUE(listing->ReadEntry(Listed(*listing, name), entry)) << name;
     EXPECT_EQ(entry.ReadOnly, faccessat(AT_FDCWD, tree.Path(name).c_str(), W_OK, AT_EACCESS) != 0) << name;
   }
 }

@@ -96,6 +96,13 @@ TEST_F(FileListAddingTest, SettingsAndPathsGiveRowsAndCounters) {
       {"file", NoSettings, {"a.txt"}, {"a.txt"}},
       {"folder scanned without a row", NoSettings, {"folder"}, {"folder/x.txt", "folder/y.log"}},
       {"folder scanned for the selected extension", OnlyTxt, {"folder"}, {"folder/x.txt"}},
+      {"folder scanned for the selected extension, filtered",
+       [](TFileListView& v) {
+         OnlyTxt(v);
+         FilterAdded(v);
+       },
+       {"folder"},
+       {"folder/x.txt"}},
       {"hidden file added directly", NoSettings, {".hidden.txt"}, {".hidden.txt"}},
       {"hidden file filtered", FilterAdded, {".hidden.txt"}, {}},
       {"binary file without the added-files filter", [](TFileListView& v) { v.Settings().SkipBinary = true; }, {"bin.dat"},
