@@ -1,5 +1,5 @@
-// Large files are decoded in pieces: the text must be the one the whole bytes give, wherever
-// a piece ends (inside a character, a surrogate pair or a unit) and whatever a later piece
+// Large files are decoded in chunks: the text must be the one the whole bytes give, wherever
+// a chunk ends (inside a character, a surrogate pair or a unit) and whatever a later chunk
 // starts with (bytes that look like a byte-order mark).
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@ namespace {
 
 using namespace std::string_literals;
 
-// Past two pieces, so that every kind of content meets two piece ends.
+// Past two chunks, so that every kind of content meets two chunk ends.
 constexpr size_t kLargeSize = 9u << 20;
 
 // One file, rewritten for every case, so that the cases do not pile up on the disk.
-class TextFileInPieces : public testing::Test {
+class TextFileInChunks : public testing::Test {
  protected:
   TCodePageId Read(const std::string& bytes, TCodePageId code_page) {
     const std::string path = folder_ / "large.txt";
@@ -33,15 +33,15 @@ std::string Repeated(const std::string& unit, const std::string& head, size_t si
   return bytes;
 }
 
-struct TPiecesCase {
+struct TChunksCase {
   const char* what;
   std::string unit;  // repeated to fill the file
   TCodePageId code_page;
 };
 
-// Each content is tried behind heads of 0 to 3 bytes, which move every piece end across
+// Each content is tried behind heads of 0 to 3 bytes, which move every chunk end across
 // every position inside its unit.
-std::vector<TPiecesCase> PiecesCases() {
+std::vector<TChunksCase> ChunksCases() {
   return {
       {"Windows-1250 letters and CR LF", "\x9A\xE8\r\n", cpWindows1250},
       {"UTF-8 of one to four bytes", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80\r\n", cpUtf8},
@@ -55,8 +55,8 @@ std::vector<TPiecesCase> PiecesCases() {
   };
 }
 
-TEST_F(TextFileInPieces, LargeFilesGiveTheTextOfTheirWholeBytes) {
-  for (const TPiecesCase& c : PiecesCases()) {
+TEST_F(TextFileInChunks, LargeFilesGiveTheTextOfTheirWholeBytes) {
+  for (const TChunksCase& c : ChunksCases()) {
     for (const std::string head : {""s, "\xFF"s, "\xFF\xFE"s, "\xFF\xFE\x00"s}) {
       const std::string bytes = Repeated(c.unit, head, kLargeSize);
       Read(bytes, c.code_page);
@@ -65,7 +65,7 @@ TEST_F(TextFileInPieces, LargeFilesGiveTheTextOfTheirWholeBytes) {
   }
 }
 
-TEST_F(TextFileInPieces, LargeFilesEndAsTheWholeBytesEnd) {
+TEST_F(TextFileInChunks, LargeFilesEndAsTheWholeBytesEnd) {
   const std::pair<const char*, std::string> tails[] = {
       {"an odd byte", "\x41"s},
       {"a lone high surrogate", "\x3D\xD8"s},
@@ -78,7 +78,7 @@ TEST_F(TextFileInPieces, LargeFilesEndAsTheWholeBytesEnd) {
   }
 }
 
-TEST_F(TextFileInPieces, LargeFilesAreDetectedAsTheirWholeBytes) {
+TEST_F(TextFileInChunks, LargeFilesAreDetectedAsTheirWholeBytes) {
   const std::pair<const char*, std::string> contents[] = {
       {"UTF-8 with a BOM", "\xEF\xBB\xBF" + Repeated("\xC3\xA9", "", kLargeSize)},
       {"UTF-8 cut off at the end", Repeated("\xC3\xA9", "", kLargeSize) + "\xC3"},
@@ -95,7 +95,7 @@ TEST_F(TextFileInPieces, LargeFilesAreDetectedAsTheirWholeBytes) {
   }
 }
 
-TEST_F(TextFileInPieces, AFileThatCannotBeOpenedThrows) {
+TEST_F(TextFileInChunks, AFileThatCannotBeOpenedThrows) {
   EXPECT_THROW(ReadDetectedText(folder_ / "missing.txt", cpAutoDetect, buffer_, text_), EFileOpenError);
 }
 
