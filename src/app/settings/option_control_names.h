@@ -11,6 +11,7 @@
 
 #include "app/settings/option_items.h"
 
+// The fixed pages' ids, which the shell's menu items open too.
 inline constexpr int32_t kEncodingsPageId = 7000;
 inline constexpr int32_t kLanguagesPageId = 7001;
 inline constexpr int32_t kSettingsPageId = 7002;

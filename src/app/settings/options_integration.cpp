@@ -1,13 +1,13 @@
 // The options window's integration page: its blocks in the order B, D, C, A, and what
 // their buttons do.
 #include <QCoreApplication>
-#include <QMessageBox>
 
 #include "app/integration/desktop_integration.h"
 #include "app/settings/option_control_names.h"
 #include "app/settings/options_controller.h"
 #include "app/settings/options_window.h"
 #include "app/settings/options_window_texts.h"
+#include "app/settings/settings_messages.h"
 #include "controls/markup/markup_label.h"
 #include "controls/support/qt_text.h"
 #include "controls/widgets/padded_label.h"
@@ -86,10 +86,5 @@ void TOptionsWindow::IntegrateFileTypesClick() {
 }
 
 void TOptionsWindow::ShowIntegrationResult(bool ok, const std::string& message) {
-  const QString caption = ToQString(UIText(kOptionsCaptionSlot));
-  if (ok) {
-    QMessageBox::information(this, caption, ToQString(message));
-  } else {
-    QMessageBox::critical(this, caption, ToQString(message));
-  }
+  ShowSettingsMessage(ok, message);
 }

@@ -28,3 +28,8 @@ void ShowSettingsOutcome(bool succeeded, int32_t success_slot, int32_t failure_s
     ShowSettingsError(failure_slot);
   }
 }
+
+void ShowSettingsMessage(bool succeeded, const std::string& text) {
+  dialogs::ShowMessageBox(UIText(succeeded ? kInformationCaptionSlot : kErrorCaptionSlot), text,
+                          dialogs::kTextMessageLimit);
+}

@@ -16,3 +16,5 @@ void ShowSettingsInformation(int32_t text_slot);
 // The text after the slot's, when given, says what it was about (a refused name, say).
 void ShowSettingsError(int32_t text_slot, const std::string& detail = {});
 void ShowSettingsOutcome(bool succeeded, int32_t success_slot, int32_t failure_slot);
+// A text of its own, captioned as information or as an error.
+void ShowSettingsMessage(bool succeeded, const std::string& text);

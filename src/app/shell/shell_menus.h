@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "app/settings/option_control_names.h"
+
 inline constexpr std::string_view kMainMenuName = "MainMenu";
 inline constexpr std::string_view kOptionsMenuName = "OptionsMenu";
 inline constexpr std::string_view kWebMenuName = "WebMenu";
@@ -35,9 +37,3 @@ inline constexpr std::string_view kVersionHistoryItemName = "VersionHistoryItem"
 inline constexpr std::string_view kDownloadsItemName = "DownloadsItem";
 inline constexpr std::string_view kSupportItemName = "SupportItem";
 inline constexpr std::string_view kContactItemName = "ContactItem";
-
-// The options window's fixed pages.
-inline constexpr int32_t kEncodingsPageId = 7000;
-inline constexpr int32_t kLanguagesPageId = 7001;
-inline constexpr int32_t kSettingsPageId = 7002;
-inline constexpr int32_t kIntegrationPageId = 7003;
