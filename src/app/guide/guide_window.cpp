@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -43,6 +44,8 @@ QString GuideTextName(int32_t page_id) { return NumberedName("GuideText", page_i
 TGuideWindow::TGuideWindow(int32_t active_page, QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("GuideWindow");
   setAttribute(Qt::WA_DeleteOnClose);
+  // Esc closes it, as it does a dialog.
+  new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
   setMinimumSize(kMinimumSize);
   resize(kClientSize);
   auto* layout = new QVBoxLayout(this);

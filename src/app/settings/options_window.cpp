@@ -5,6 +5,7 @@
 #include <QRadioButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/settings/option_control_names.h"
@@ -55,6 +56,8 @@ void TOptionsPage::FitAnchor(const TAnchor& anchor) const {
 TOptionsWindow::TOptionsWindow(TOptionsController& controller, QWidget* parent)
     : QWidget(parent, Qt::Window), controller_(controller), pages_(new QTabWidget(this)) {
   setAttribute(Qt::WA_DeleteOnClose);
+  // Esc closes it, as it does a dialog.
+  new QShortcut(QKeySequence::Cancel, this, this, &QWidget::close);
   resize(720, 480);
   setMinimumSize(500, 300);
   auto* layout = new QVBoxLayout(this);

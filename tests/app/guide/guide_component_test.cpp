@@ -80,6 +80,15 @@ TEST_F(GuideComponentTest, AClosedWindowIsBuiltAgainByTheNextShowGuide) {
   EXPECT_EQ(CurrentPage()->objectName(), "GuidePage5000");
 }
 
+TEST_F(GuideComponentTest, EscClosesTheWindow) {
+  guide.ShowGuide(kGuideToolsPage);
+  Window()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+  QTest::keyClick(Window(), Qt::Key_Escape);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(guide.Window, nullptr);
+}
+
 TEST_F(GuideComponentTest, ALanguageChangeRecaptionsAndRefillsTheOpenWindow) {
   guide.ShowGuide(kGuideStartPage);
   SetLanguage(1);

@@ -213,6 +213,15 @@ TEST_F(OptionsWindowTest, AReopenedWindowShowsTheValuesOfNow) {
   EXPECT_TRUE(ItemControl<QCheckBox>(check)->isChecked());
 }
 
+TEST_F(OptionsWindowTest, EscClosesTheWindow) {
+  controller.ShowOptionsWindow(group);
+  controller.Window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(controller.Window.data()));
+  QTest::keyClick(controller.Window.data(), Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(controller.Window);
+}
+
 TEST_F(OptionsWindowTest, TheLanguagesPageOffersTheLanguagesOfTheMask) {
   struct TCase {
     int32_t mask;
