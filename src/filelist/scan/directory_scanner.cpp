@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
-#include "filelist/scan/folder_listing.h"
+#include "filelist/scan/folder_read_ahead.h"
 #include "platform/case_mapping.h"
 #include "text/encoding/code_page_names.h"
 #include "text/strings/file_paths.h"
@@ -28,30 +28,42 @@ bool TDirectoryScanner::Execute() {
   if (!FolderExists(Path)) return false;
   extension_test_ = !NameFilter.PassAll();
   expression_test_ = RegexFilter.HasExpression();
-  Walk(Path, nullptr, {});
+  TFolderReadAhead read_ahead([this](const TListedName& item) { return WantsEntry(item); },
+                              [this](const TListedName& item) { return Recursive && Shows(item); });
+  Walk(read_ahead, Path, [&] { return read_ahead.EnterStart(Path); });
   SortFileRecords();
   return true;
 }
 
-void TDirectoryScanner::Walk(const std::string& folder_path, const TFolderListing* parent, const std::string& name) {
+bool TDirectoryScanner::Shows(const TListedName& item) const { return IncludeHidden || !IsHiddenName(item.Name); }
+
+// What every file the walk may report needs: it runs on the read-ahead threads.
+bool TDirectoryScanner::WantsEntry(const TListedName& item) const {
+  return ReportFiles && Shows(item) && ExtensionPasses(item.Name);
+}
+
+void TDirectoryScanner::Walk(TFolderReadAhead& read_ahead, const std::string& folder_path,
+                             const std::function<TAheadFolderPtr()>& enter) {
   if (Stop) return;
   const std::string folder = IncludeTrailingPathDelimiter(folder_path);
   Raise(OnFolderEnter, folder, counters_);
   if (Stop) return;
-  const auto listing = parent ? parent->OpenFolder(name) : TFolderListing::Open(folder);
-  if (!listing) {
+  const TAheadFolderPtr ahead = enter();
+  if (!ahead->Listing()) {
     ++counters_.FoldersNotOpened;
     return;
   }
-  for (const TListedName& item : listing->Names()) {
+  const std::vector<TListedName>& names = ahead->Listing()->Names();
+  for (size_t index = 0; index < names.size(); ++index) {
     if (Stop) return;
-    if (!IncludeHidden && IsHiddenName(item.Name)) continue;
-    switch (listing->KindOf(item)) {
+    const TListedName& item = names[index];
+    if (!Shows(item)) continue;
+    switch (item.Kind) {
       case TFileEntryKind::Folder:
-        VisitFolder(*listing, folder, item);
+        VisitFolder(read_ahead, *ahead, folder, index);
         break;
       case TFileEntryKind::File:
-        VisitFile(*listing, folder, item);
+        VisitFile(read_ahead, *ahead, folder, index);
         break;
       case TFileEntryKind::Other:
         continue;  // linked folders, dangling links, FIFOs, sockets, devices
@@ -61,39 +73,40 @@ void TDirectoryScanner::Walk(const std::string& folder_path, const TFolderListin
   }
 }
 
-void TDirectoryScanner::VisitFolder(const TFolderListing& listing, const std::string& folder,
-                                    const TListedName& item) {
+void TDirectoryScanner::VisitFolder(TFolderReadAhead& read_ahead, TAheadFolder& ahead, const std::string& folder,
+                                    size_t index) {
+  const TListedName& item = ahead.Listing()->Names()[index];
   ++counters_.FoldersSeen;
   const std::string full_name = folder + item.Name;
   TFileEntry entry;
-  if (ReportFolders && listing.ReadEntry(item, entry)) {
+  if (ReportFolders && ahead.Listing()->ReadEntry(item, entry)) {
     ++counters_.FoldersMatched;
     Collect(folder_names_, folder_records_, full_name, entry);
     Report(full_name, entry, true);
   }
-  if (Recursive) Walk(full_name, &listing, item.Name);
+  if (Recursive) Walk(read_ahead, full_name, [&] { return read_ahead.EnterSubfolder(ahead, index); });
 }
 
-void TDirectoryScanner::VisitFile(const TFolderListing& listing, const std::string& folder, const TListedName& item) {
+void TDirectoryScanner::VisitFile(TFolderReadAhead& read_ahead, TAheadFolder& ahead, const std::string& folder,
+                                  size_t index) {
+  const TListedName& item = ahead.Listing()->Names()[index];
   ++counters_.FilesSeen;
-  if (!ReportFiles || !NamePasses(item.Name)) return;
+  if (!ReportFiles || !ExtensionPasses(item.Name) || (expression_test_ && !RegexFilter.Matches(item.Name))) return;
   const std::string full_name = folder + item.Name;
   if (SkipBinary && IsBinaryFile(full_name)) return;
   TFileEntry entry;
   // Gone, or no longer a regular file, since the folder was listed.
-  if (!listing.ReadEntry(item, entry) || entry.Kind != TFileEntryKind::File) return;
+  if (!read_ahead.ReadEntry(ahead, index, entry) || entry.Kind != TFileEntryKind::File) return;
   ++counters_.FilesMatched;
   total_size_ += entry.Size;
   Collect(file_names_, file_records_, full_name, entry);
   Report(full_name, entry, false);
 }
 
-bool TDirectoryScanner::NamePasses(const std::string& name) {
-  if (extension_test_) {
-    const std::string ext = ExtractExtNoDot(name);
-    if (!NameFilter.Matches(UpperCaseExt ? UTF8UpperCase(ext) : ext, false)) return false;
-  }
-  return !expression_test_ || RegexFilter.Matches(name);
+bool TDirectoryScanner::ExtensionPasses(const std::string& name) const {
+  if (!extension_test_) return true;
+  const std::string ext = ExtractExtNoDot(name);
+  return NameFilter.Matches(UpperCaseExt ? UTF8UpperCase(ext) : ext, false);
 }
 
 void TDirectoryScanner::Collect(TStringArray& names, std::vector<TScanRecord>& records, const std::string& full_name,

@@ -3,9 +3,11 @@
 // extension, base-name and binary filters through callbacks, and optionally collects
 // name lists and records it can sort. Entries come in the order of their name bytes;
 // linked folders are never entered, special files never reported (see folder_listing.h).
-// A callback ends the walk by setting Stop; after that no callback runs at all.
+// A callback ends the walk by setting Stop; after that no callback runs at all. Callbacks
+// run on the caller's thread; folders and entries are read ahead on others.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,7 +17,8 @@
 #include "filelist/scan/regex_name_filter.h"
 #include "text/text_types.h"
 
-class TFolderListing;
+class TAheadFolder;
+class TFolderReadAhead;
 struct TListedName;
 
 struct TScanRecord {
@@ -102,10 +105,15 @@ class TDirectoryScanner {
   bool SortBySize = false;
 
  private:
-  void Walk(const std::string& folder_path, const TFolderListing* parent, const std::string& name);
-  void VisitFolder(const TFolderListing& listing, const std::string& folder, const TListedName& item);
-  void VisitFile(const TFolderListing& listing, const std::string& folder, const TListedName& item);
-  bool NamePasses(const std::string& name);
+  using TAheadFolderPtr = std::shared_ptr<TAheadFolder>;
+  // `enter` gives the folder's listing.
+  void Walk(TFolderReadAhead& read_ahead, const std::string& folder_path,
+            const std::function<TAheadFolderPtr()>& enter);
+  void VisitFolder(TFolderReadAhead& read_ahead, TAheadFolder& ahead, const std::string& folder, size_t index);
+  void VisitFile(TFolderReadAhead& read_ahead, TAheadFolder& ahead, const std::string& folder, size_t index);
+  bool Shows(const TListedName& item) const;
+  bool WantsEntry(const TListedName& item) const;
+  bool ExtensionPasses(const std::string& name) const;
   void Collect(TStringArray& names, std::vector<TScanRecord>& records, const std::string& full_name,
                const TFileEntry& entry);
   void Report(const std::string& full_name, TFileEntry& entry, bool is_folder);

@@ -29,6 +29,7 @@ TFolderListing::TFolderListing(DIR* folder, std::string path, int depth)
   }
   std::sort(names_.begin(), names_.end(),
             [](const TListedName& a, const TListedName& b) { return a.Name < b.Name; });
+  for (TListedName& name : names_) name.Kind = KindOf(name);
   if (depth_ >= kMaxOpenDepth) {
     closedir(folder_);
     folder_ = nullptr;

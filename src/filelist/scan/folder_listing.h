@@ -17,6 +17,9 @@
 struct TListedName {
   std::string Name;
   unsigned char Type = DT_UNKNOWN;  // what the folder listing said, before any lookup
+  // File for a regular file or a link to one, Folder for a real folder, Other for
+  // everything a walk passes over (a link to a folder among them).
+  TFileEntryKind Kind = TFileEntryKind::Other;
 };
 
 class TFolderListing {
@@ -34,20 +37,17 @@ class TFolderListing {
   TFolderListing(const TFolderListing&) = delete;
   TFolderListing& operator=(const TFolderListing&) = delete;
 
-  // Without "." and "..", sorted by their bytes.
+  // Without "." and "..", sorted by their bytes, each with its kind.
   const std::vector<TListedName>& Names() const { return names_; }
 
-  // File for a regular file or a link to one, Folder for a real folder, Other for
-  // everything a walk passes over (a link to a folder among them).
-  TFileEntryKind KindOf(const TListedName& name) const;
-
   // The entry's data, links followed; false when it vanished or cannot be read.
-  // The listed type spares a lookup of the name.
+  // The listed type spares a lookup of the name. Threads may read entries at once.
   bool ReadEntry(const TListedName& item, TFileEntry& entry) const;
 
  private:
   TFolderListing(DIR* folder, std::string path, int depth);
   static std::unique_ptr<TFolderListing> FromDescriptor(int fd, std::string path, int depth);
+  TFileEntryKind KindOf(const TListedName& name) const;
   // Calls `lookup` with the folder's handle and the name, or, once the handle is gone,
   // with the current folder and the entry's path.
   template <class TLookup>

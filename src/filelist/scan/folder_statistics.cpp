@@ -18,7 +18,7 @@ TTally CountListing(const TFolderListing& listing, bool recursive, bool include_
   int32_t deepest_subfolder = 0;
   for (const TListedName& item : listing.Names()) {
     if (!include_hidden && item.Name[0] == '.') continue;
-    switch (listing.KindOf(item)) {
+    switch (item.Kind) {
       case TFileEntryKind::Folder: {
         ++tally.direct_folders;
         ++tally.tree.Folders;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -533,4 +534,110 @@ TEST_F(SortedRecords, EachKeyGivesItsOrder) {
               s.SortAscending = false;
             }),
             (Lines{"a/Z.txt", "a/y.txt", "b/x.txt", "b/W.txt"}));
+}
+
+namespace {
+
+// A tree wide and deep enough that folders and entries are read ahead on other threads:
+// files and subfolders interleaved by name, extensions in both cases, a hidden folder.
+class WideTree {
+ public:
+  WideTree() {
+    for (int top = 0; top < 40; ++top) {
+      const std::string folder = "d" + std::to_string(top) + "/";
+      tree_.Add({folder, "d" + std::to_string(top) + ".txt", folder + ".hidden/", folder + ".hidden/h.txt"});
+      for (int sub = 0; sub < 3; ++sub) AddFiles(folder + "s" + std::to_string(sub) + "/");
+      AddFiles(folder);
+    }
+  }
+
+  const FolderTree& Tree() const { return tree_; }
+
+  // What a walk for .txt files reports, found by plain recursion in byte order.
+  Lines Expected() const { return Expected(tree_.Root()); }
+
+ private:
+  void AddFiles(const std::string& folder) {
+    tree_.Add({folder});
+    for (int file = 0; file < 45; ++file) {
+      static const char* const kExtensions[] = {".txt", ".log", ".TXT"};
+      tree_.Add({folder + "f" + std::to_string(file) + kExtensions[file % 3]});
+    }
+  }
+
+  static Lines Expected(const std::string& folder) {
+    Lines names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    Lines found;
+    for (const std::string& name : names) {
+      const std::string path = folder + name;
+      if (name[0] == '.') continue;
+      if (std::filesystem::is_directory(path)) {
+        const Lines below = Expected(path + "/");
+        found.insert(found.end(), below.begin(), below.end());
+      } else if (name.size() > 4 && (name.ends_with(".txt") || name.ends_with(".TXT"))) {
+        found.push_back(path);
+      }
+    }
+    return found;
+  }
+
+  FolderTree tree_{};
+};
+
+}  // namespace
+
+TEST(DirectoryScanner, AWideTreeIsReportedInTheOrderOfAPlainWalk) {
+  const WideTree wide;
+  TDirectoryScanner scanner(wide.Tree().Root(), true);
+  scanner.NameFilter.SetSelectedText("txt");
+  int64_t sizes = 0;
+  scanner.OnFileFound = [&](TDirectoryScanner&, const std::string& name, TFileEntry& entry, int64_t,
+                            const TScanCounters&, bool) {
+    EXPECT_EQ(entry.Name, name.substr(name.rfind('/') + 1));
+    sizes += entry.Size;
+  };
+  ASSERT_TRUE(scanner.Execute());
+  const Lines expected = wide.Expected();
+  EXPECT_EQ(scanner.FileNames(), expected);
+  int64_t expected_sizes = 0;  // every file holds its own path below the root
+  for (const std::string& path : expected) expected_sizes += static_cast<int64_t>(path.size() - wide.Tree().Root().size());
+  EXPECT_EQ(sizes, expected_sizes);
+  EXPECT_EQ(scanner.TotalSize(), expected_sizes);
+  EXPECT_EQ(scanner.Counters().FoldersSeen, 40 * 4);
+  EXPECT_EQ(scanner.Counters().FilesSeen, 40 + 40 * 4 * 45);
+}
+
+TEST(DirectoryScanner, AStopInAWideTreeEndsTheWalkAtOnce) {
+  const WideTree wide;
+  TDirectoryScanner scanner(wide.Tree().Root(), true);
+  scanner.NameFilter.SetSelectedText("txt");
+  int found = 0;
+  int after_stop = 0;
+  scanner.OnFileFound = [&](TDirectoryScanner& sender, const std::string&, TFileEntry&, int64_t,
+                            const TScanCounters&, bool) {
+    if (sender.Stop) ++after_stop;
+    if (++found == 500) sender.Stop = true;
+  };
+  scanner.OnFolderEnter = [&](TDirectoryScanner& sender, const std::string&, const TScanCounters&) {
+    if (sender.Stop) ++after_stop;
+  };
+  ASSERT_TRUE(scanner.Execute());
+  EXPECT_EQ(found, 500);
+  EXPECT_EQ(after_stop, 0);
+  const Lines expected = wide.Expected();
+  EXPECT_EQ(scanner.FileNames(), Lines(expected.begin(), expected.begin() + 500));
+}
+
+TEST(DirectoryScanner, AWideTreeUnderALowFileLimitYieldsEveryFile) {
+  const WideTree wide;
+  TDirectoryScanner scanner(wide.Tree().Root(), true);
+  scanner.NameFilter.SetSelectedText("txt");
+  {
+    const LoweredFileLimit limit(NextDescriptor() + 12);
+    ASSERT_TRUE(scanner.Execute());
+  }
+  EXPECT_EQ(scanner.FileNames(), wide.Expected());
+  EXPECT_EQ(scanner.Counters().FoldersNotOpened, 0);
 }

@@ -28,7 +28,7 @@ const TListedName& Listed(const TFolderListing& listing, const std::string& name
 }
 
 TFileEntryKind KindOfName(const TFolderListing& listing, const std::string& name) {
-  return listing.KindOf(Listed(listing, name));
+  return Listed(listing, name).Kind;
 }
 
 size_t OpenDescriptorCount() {
