@@ -61,7 +61,10 @@ std::shared_ptr<TAheadFolder> TFolderReadAhead::EnterSubfolder(TAheadFolder& par
   if (index < parent.subfolders_.size()) pending = std::move(parent.subfolders_[index]);
   // A folder a pool thread could not open is tried once more here: the reading ahead
   // itself may have used up the handles it lacked.
-  if (pending.Folder && !(pool_.Claim(pending.Task) && !pending.Folder->listing_)) return pending.Folder;
+  if (pending.Folder) {
+    const bool by_pool = pool_.Claim(pending.Task);
+    if (pending.Folder->listing_ || !by_pool) return pending.Folder;
+  }
   auto folder = std::make_shared<TAheadFolder>();
   const TFolderListing& listing = *parent.listing_;
   List(*folder, [&] { return listing.OpenFolder(listing.Names()[index].Name); });
