@@ -423,6 +423,9 @@ TEST(DirectoryScanner, ADeepTreeYieldsEveryFileUnderALowFileLimit) {
 // Runs as root too: the limit binds every user.
 TEST(DirectoryScanner, FoldersThatCannotBeOpenedAreCounted) {
   FolderTree tree{"a.txt", "s/", "s/b.txt", "t/", "t/c.txt"};
+  // The sanitizers' type checks need a handle of their own the first time they meet a type:
+  // a walk before the limit lets them meet every type of a walk.
+  ASSERT_TRUE(TDirectoryScanner(tree.Root(), true).Execute());
   TDirectoryScanner scanner(tree.Root(), true);
   Lines checked;
   scanner.OnEntryChecked = [&](TDirectoryScanner&, const std::string&, const std::string& name,
