@@ -91,7 +91,7 @@ void TDirectoryScanner::VisitFile(TFolderReadAhead& read_ahead, TAheadFolder& ah
                                   size_t index) {
   const TListedName& item = ahead.Listing()->Names()[index];
   ++counters_.FilesSeen;
-  if (!ReportFiles || !ExtensionPasses(item.Name) || (expression_test_ && !RegexFilter.Matches(item.Name))) return;
+  if (!read_ahead.WantsEntry(ahead, index) || (expression_test_ && !RegexFilter.Matches(item.Name))) return;
   const std::string full_name = folder + item.Name;
   if (SkipBinary && IsBinaryFile(full_name)) return;
   TFileEntry entry;

@@ -66,22 +66,25 @@ std::shared_ptr<TAheadFolder> TFolderReadAhead::EnterSubfolder(TAheadFolder& par
     if (pending.Folder->listing_ || !by_pool) return pending.Folder;
   }
   auto folder = std::make_shared<TAheadFolder>();
-  const TFolderListing& listing = *parent.listing_;
-  List(*folder, [&] { return listing.OpenFolder(listing.Names()[index].Name); });
+  ListSubfolder(*folder, *parent.listing_, index);
   return folder;
 }
 
+bool TFolderReadAhead::WantsEntry(const TAheadFolder& folder, size_t index) const {
+  return index < folder.places_.size() && folder.places_[index].Group >= 0;
+}
+
 bool TFolderReadAhead::ReadEntry(TAheadFolder& folder, size_t index, TFileEntry& entry) {
-  const TFolderListing& listing = *folder.listing_;
-  if (index >= folder.places_.size() || folder.places_[index].Group < 0) {
-    return listing.ReadEntry(listing.Names()[index], entry);
-  }
   const TAheadFolder::TNamePlace place = folder.places_[index];
   TAheadFolder::TEntryGroup& group = *folder.groups_[static_cast<size_t>(place.Group)].Group;
   pool_.Claim(folder.groups_[static_cast<size_t>(place.Group)].Task);
   if (!group.Found[place.Place]) return false;
   entry = std::move(group.Entries[place.Place]);
   return true;
+}
+
+void TFolderReadAhead::ListSubfolder(TAheadFolder& folder, const TFolderListing& parent, size_t index) {
+  List(folder, [&] { return parent.OpenFolder(parent.Names()[index].Name); });
 }
 
 void TFolderReadAhead::List(TAheadFolder& folder, const std::function<std::unique_ptr<TFolderListing>()>& open) {
@@ -96,9 +99,7 @@ void TFolderReadAhead::List(TAheadFolder& folder, const std::function<std::uniqu
     if (item.Kind == TFileEntryKind::Folder && enters_folder_(item)) {
       auto subfolder = std::make_shared<TAheadFolder>();
       tasks.push_back(TReadAheadPool::MakeTask(
-          [this, subfolder, listing, index] {
-            List(*subfolder, [&] { return listing->OpenFolder(listing->Names()[index].Name); });
-          },
+          [this, subfolder, listing, index] { ListSubfolder(*subfolder, *listing, index); },
           true));
       if (folder.subfolders_.empty()) folder.subfolders_.resize(names.size());
       folder.subfolders_[index] = {std::move(subfolder), tasks.back()};

@@ -55,12 +55,16 @@ class TFolderReadAhead {
   std::shared_ptr<TAheadFolder> EnterStart(const std::string& path);
   // The subfolder at `index` of a folder entered before.
   std::shared_ptr<TAheadFolder> EnterSubfolder(TAheadFolder& parent, size_t index);
-  // The entry of the name at `index`, as TFolderListing::ReadEntry gives it; once per name.
+  // Whether `wants_entry` passed the name at `index` (a file's name only); it was asked once,
+  // when the folder was listed.
+  bool WantsEntry(const TAheadFolder& folder, size_t index) const;
+  // The entry of a wanted name, as TFolderListing::ReadEntry gives it; once per name.
   bool ReadEntry(TAheadFolder& folder, size_t index, TFileEntry& entry);
 
  private:
   // Lists the folder and schedules what lies in it.
   void List(TAheadFolder& folder, const std::function<std::unique_ptr<TFolderListing>()>& open);
+  void ListSubfolder(TAheadFolder& folder, const TFolderListing& parent, size_t index);
   static void ReadGroup(const TFolderListing& listing, TAheadFolder::TEntryGroup& group);
 
   TNameTest wants_entry_;
