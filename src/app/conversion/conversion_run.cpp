@@ -35,11 +35,6 @@ bool LookUp(const std::string& path, TFileEntry& entry) {
   return true;
 }
 
-bool IsRegularFile(const std::string& path) {
-  TFileEntry entry;
-  return LookUp(path, entry) && entry.Kind == TFileEntryKind::File;
-}
-
 void OpenOutput(const std::string& target) { DesktopServices().OpenUrl(FileUrl(target)); }
 
 // A job's hook set for one scope and given back its value afterwards.
@@ -332,12 +327,11 @@ std::vector<TConversionRun::TBatchFiles::TFileIdentity> TConversionRun::TBatchFi
     identities.emplace_back(plan.TargetEntry->Device, plan.TargetEntry->Inode, "");
     return identities;
   }
-  const size_t slash = plan.Target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : plan.Target.substr(0, slash + 1);
-  const std::string name = slash == std::string::npos ? plan.Target : plan.Target.substr(slash + 1);
+  const std::string folder = ExtractFilePath(plan.Target);
+  const std::string name = ExtractFileName(plan.Target);
   auto [known, fresh] = folders_.try_emplace(folder);
   TFileEntry entry;
-  if (fresh && LookUp(folder, entry)) known->second = KeyOf(entry);
+  if (fresh && LookUp(folder.empty() ? "." : folder, entry)) known->second = KeyOf(entry);
   identities.emplace_back(known->second.first, known->second.second, known->second.second != 0 ? name : plan.Target);
   return identities;
 }
@@ -372,7 +366,7 @@ void TConversionRun::FinishRow(const TPlannedRow& plan, const TRowOutcome& outco
   NoteConverted(outcome.Source, plan.Target);
   if (outcome.SameFile && RefreshRows) list_.RefreshRow(plan.Row);
   const bool written = outcome.Status == jsWritten || outcome.Status == jsUnchanged;
-  if (naming_.DeleteSource && !outcome.SameFile && written && IsRegularFile(plan.Target)) {
+  if (naming_.DeleteSource && !outcome.SameFile && written && RegularFileExistsUTF8(plan.Target)) {
     // The result's name must outlive a crash before the source may go.
     SyncTouchedFolders();
     DeleteFileUTF8(plan.Source);
