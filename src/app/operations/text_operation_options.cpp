@@ -1,6 +1,6 @@
 #include "app/operations/text_operation_options.h"
 
-#include "app/settings/option_item_values.h"
+#include "text/strings/value_text.h"
 #include "text/job/text_job.h"
 #include "text/strings/trim.h"
 

@@ -3,6 +3,7 @@
 // carries: the controller finds a control again by its name, and a handler learns from
 // the control which item it shows.
 #include <QObject>
+#include <QRadioButton>
 #include <QWidget>
 
 #include <cstdint>
@@ -47,6 +48,14 @@ std::string NumberedName(std::string_view prefix, int32_t number);
 void SetTag(QObject& object, int32_t tag);
 // -1 for an object without one, and for none.
 int32_t TagOf(const QObject* object);
+
+// Connects a radio button's becoming checked; the window sets them in code silently.
+template <typename THandler>
+void OnChecked(QRadioButton* radio, THandler handler) {
+  QObject::connect(radio, &QRadioButton::toggled, radio, [radio, handler](bool on) {
+    if (on) handler(radio);
+  });
+}
 
 // The window's control of that name and class, else null.
 template <typename TControl>

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "app/settings/option_control_names.h"
-#include "app/settings/option_item_values.h"
+#include "text/strings/value_text.h"
 #include "app/settings/options_controller.h"
 #include "app/settings/three_value_combo_box.h"
 #include "controls/choices/code_page_combo_box.h"

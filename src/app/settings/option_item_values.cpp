@@ -4,11 +4,6 @@
 #include "text/strings/trim.h"
 #include "text/strings/value_text.h"
 
-int32_t IntegerOr(std::string_view text, int32_t fallback) {
-  int32_t value = 0;
-  return IsIntegerText(Trim(text), &value) ? value : fallback;
-}
-
 int32_t ThreeTextValue(const std::array<std::string_view, 3>& texts, std::string_view text, int32_t fallback) {
   for (size_t i = 0; i < texts.size(); ++i)
     if (texts[i] == text) return static_cast<int32_t>(i);

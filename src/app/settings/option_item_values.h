@@ -13,8 +13,6 @@
 // is the three-choice kinds' third (kThreeChoiceStoredTexts).
 inline constexpr std::array<std::string_view, 3> kThreeValueTexts = {"yes", "auto", "no"};
 
-// The trimmed text as an integer when it is one, else the fallback.
-int32_t IntegerOr(std::string_view text, int32_t fallback);
 // The index of the text among the three, else the fallback.
 int32_t ThreeTextValue(const std::array<std::string_view, 3>& texts, std::string_view text, int32_t fallback);
 // The value an item takes from a text read from a settings file: the trimmed text as an

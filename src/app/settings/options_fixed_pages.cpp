@@ -28,14 +28,6 @@ TButton* NewNamed(QWidget* page, std::string_view name, bool checked) {
   return button;
 }
 
-// Connects a radio button's becoming checked; the window sets them in code silently.
-template <typename THandler>
-void OnChecked(QRadioButton* radio, THandler handler) {
-  QObject::connect(radio, &QRadioButton::toggled, radio, [radio, handler](bool on) {
-    if (on) handler(radio);
-  });
-}
-
 bool ProgramFolderWritable() { return access(ProgramFolder().c_str(), W_OK) == 0; }
 
 }  // namespace

@@ -114,9 +114,7 @@ QWidget* TOptionsWindow::NewItemControl(TOptionItem& item, QWidget* page) {
     case okRadioButton:
     case okChoice: {
       auto* radio = new QRadioButton(page);
-      QObject::connect(radio, &QRadioButton::toggled, radio, [changed, radio](bool on) {
-        if (on) changed(radio);
-      });
+      OnChecked(radio, changed);
       if (item.Kind == okChoice) ChoiceGroupOf(page, item.Parent)->addButton(radio);
       return radio;
     }

@@ -76,15 +76,11 @@ void TOptionsWindow::IntegrateAutostartClick() {
   const TIntegrationResult result = IntegrateAutostart(controller_.ProgramName, ExecutablePath(),
                                                        controller_.IntegrationModeFlag ? 7 : 3,
                                                        controller_.IntegrationOptionFlag);
-  ShowIntegrationResult(result.Ok, result.Message);
+  ShowSettingsMessage(result.Ok, result.Message);
 }
 
 void TOptionsWindow::IntegrateFileTypesClick() {
   const TIntegrationResult result =
       IntegrateFileTypes(controller_.ProgramName, ExecutablePath(), controller_.IntegrationAssociations());
-  ShowIntegrationResult(result.Ok, result.Message);
-}
-
-void TOptionsWindow::ShowIntegrationResult(bool ok, const std::string& message) {
-  ShowSettingsMessage(ok, message);
+  ShowSettingsMessage(result.Ok, result.Message);
 }

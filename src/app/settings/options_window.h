@@ -157,7 +157,6 @@ class TOptionsWindow : public QWidget {
   void LayOutIntegrationPage();
   void IntegrateAutostartClick();
   void IntegrateFileTypesClick();
-  void ShowIntegrationResult(bool ok, const std::string& message);
 
   TOptionsController& controller_;
   QTabWidget* pages_;

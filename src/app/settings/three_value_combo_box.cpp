@@ -19,16 +19,9 @@ void TThreeValueComboBox::SetValue(int32_t value) {
 
 std::string TThreeValueComboBox::GetValueText() const { return std::string(kThreeValueTexts[value_]); }
 
-void TThreeValueComboBox::SetValueText(const std::string& text) {
-  const int32_t value = ValueOfText(text);
-  if (value >= 0) SetValue(value);
-}
-
 void TThreeValueComboBox::SetDisplayTexts(const std::string& first, const std::string& second,
                                           const std::string& third) {
   SetChoiceCaption(0, first);
   SetChoiceCaption(1, second);
   SetChoiceCaption(2, third);
 }
-
-int32_t TThreeValueComboBox::ValueOfText(const std::string& text) { return ThreeTextValue(kThreeValueTexts, text, -1); }

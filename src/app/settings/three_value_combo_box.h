@@ -17,10 +17,5 @@ class TThreeValueComboBox : public TFixedChoiceComboBox {
   void SetValue(int32_t value);
   // The stored text of the value.
   std::string GetValueText() const;
-  // A text that is none of the stored texts changes nothing.
-  void SetValueText(const std::string& text);
   void SetDisplayTexts(const std::string& first, const std::string& second, const std::string& third);
-
-  // The value a stored text stands for, -1 for any other text.
-  static int32_t ValueOfText(const std::string& text);
 };

@@ -14,7 +14,6 @@
 #include "text/encoding/code_page_names.h"
 #include "text/strings/dates.h"
 #include "text/strings/replace_all.h"
-#include "text/strings/trim.h"
 #include "text/strings/value_text.h"
 
 namespace {
@@ -97,10 +96,7 @@ int32_t StoredTextValue(const TOptionRow& row, std::string_view trimmed) {
   }
 }
 
-int32_t EntryTextValue(const TOptionRow& row, std::string_view text) {
-  int32_t value = 0;
-  return IsIntegerText(Trim(text), &value) ? value : row.IntDefault;
-}
+int32_t EntryTextValue(const TOptionRow& row, std::string_view text) { return IntegerOr(text, row.IntDefault); }
 
 bool ControlShowsValue(const TOptionRow& row) {
   switch (row.Kind) {

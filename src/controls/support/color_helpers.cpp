@@ -70,3 +70,5 @@ TColor ShadeColor(TColor color) {
 }
 
 QColor colorFromTColor(TColor color) { return QColor(Red(color), Green(color), Blue(color)); }
+
+TColor FromQColor(const QColor& color) { return FromChannels(color.red(), color.green(), color.blue()); }

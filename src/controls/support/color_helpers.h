@@ -29,3 +29,4 @@ TColor ContrastTextColor(TColor background);
 TColor ShadeColor(TColor color);
 
 QColor colorFromTColor(TColor color);
+TColor FromQColor(const QColor& color);

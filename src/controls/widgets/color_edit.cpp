@@ -7,12 +7,10 @@
 
 namespace {
 
-TColor TColorFromQColor(const QColor& color) { return color.red() | color.green() << 8 | color.blue() << 16; }
-
 std::optional<TColor> ChooseWithDialog(TColor current) {
   const QColor color = QColorDialog::getColor(colorFromTColor(current));
   if (!color.isValid()) return std::nullopt;
-  return TColorFromQColor(color);
+  return FromQColor(color);
 }
 
 }  // namespace

@@ -38,6 +38,11 @@ bool IsIntegerText(std::string_view text, int32_t* value) {
   return true;
 }
 
+int32_t IntegerOr(std::string_view text, int32_t fallback) {
+  int32_t value = 0;
+  return IsIntegerText(Trim(text), &value) ? value : fallback;
+}
+
 bool TryTextToFloat(std::string_view text, long double& value) {
   value = 0;
   const TFormatSettings& settings = DefaultFormatSettings();

@@ -7,6 +7,8 @@
 // True when the whole text is an optional sign and decimal digits within the
 // signed 32-bit range; then *value (when given) receives it. Never raises.
 bool IsIntegerText(std::string_view text, int32_t* value = nullptr);
+// The trimmed text as an integer when it is one, else the fallback.
+int32_t IntegerOr(std::string_view text, int32_t fallback);
 
 // True when the trimmed text is a finite number written with either decimal
 // separator (the first '.' or ',' is exchanged for the locale's separator, see

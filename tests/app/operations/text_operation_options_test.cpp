@@ -12,7 +12,7 @@
 #include "app/operations/operation_settings.h"
 #include "app/operations/text_operation_options.h"
 #include "app/operations/text_operation_registration.h"
-#include "app/settings/option_item_values.h"
+#include "text/strings/value_text.h"
 #include "app/settings/options_controller.h"
 #include "lang/ui_strings.h"
 #include "support/temp_folder.h"
