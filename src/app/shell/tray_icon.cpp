@@ -46,13 +46,9 @@ void TAppShell::CaptionTray() {
   QuitItem->setText(dialogs::LiteralCaption(UIText(kQuitSlot)));
 }
 
-// A maximised window comes back maximised.
 void TAppShell::RestoreFromTray() {
-  if (!OwnerForm || !TrayIcon) return;
-  OwnerForm->setWindowState(OwnerForm->windowState() & ~Qt::WindowMinimized);
-  OwnerForm->show();
-  OwnerForm->raise();
-  OwnerForm->activateWindow();
+  if (!TrayIcon) return;
+  BringToFront();
   if (!TrayAlwaysVisible) TrayIcon->hide();
 }
 

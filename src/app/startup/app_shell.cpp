@@ -367,13 +367,16 @@ bool TAppShell::IsLinkLabel(const QObject* object) const {
                      [object](const QPointer<QLabel>& label) { return label == object; });
 }
 
+// A maximised window comes back maximised; one hidden in the tray takes the icon's place.
 void TAppShell::BringToFront() {
   if (!OwnerForm || BatchMode) return;
-  if (!OwnerForm->isVisible() || OwnerForm->isMinimized())
+  const bool hidden = !OwnerForm->isVisible();
+  if (hidden || OwnerForm->isMinimized())
     OwnerForm->setWindowState(OwnerForm->windowState() & ~Qt::WindowMinimized);
   OwnerForm->show();
   OwnerForm->raise();
   OwnerForm->activateWindow();
+  if (hidden && TrayIcon && !TrayAlwaysVisible) TrayIcon->hide();
 }
 
 void TAppShell::OtherInstanceParams(bool batch, const TStringArray& parameters) {

@@ -62,6 +62,16 @@ TEST_F(TrayIconTest, ATrayStartHidesTheWindowBehindAShownIcon) {
   EXPECT_FALSE(form.Shell->TrayIcon->isVisible());
 }
 
+// A second instance's start brings the window back out of the tray the same way.
+TEST_F(TrayIconTest, BroughtToFrontTheHiddenWindowTakesTheIconsPlace) {
+  AskForTheTray(true);
+  ASSERT_TRUE(StartWindow(form, {std::string(kTraySwitch)}));
+  ASSERT_NE(form.Shell->TrayIcon, nullptr);
+  form.Shell->BringToFront();
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_FALSE(form.Shell->TrayIcon->isVisible());
+}
+
 TEST_F(TrayIconTest, WithATrayClosingHidesTheWindowUntilTheQuitItem) {
   AskForTheTray(true);
   ASSERT_TRUE(StartWindow(form));
