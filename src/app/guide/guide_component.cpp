@@ -11,19 +11,17 @@
 #include "controls/markup/markup_label.h"
 #include "controls/support/desktop_services.h"
 #include "controls/support/qt_text.h"
+#include "filelist/widgets/file_url.h"
 #include "lang/ui_strings.h"
-
-static_assert(kFirstGuidePage == kGuideStartPage && kLastGuidePage == kGuideLicensePage);
 
 namespace {
 
 constexpr int kCaptionSlot = 686;
-constexpr std::array<int, kLastGuidePage - kFirstGuidePage + 1> kTabCaptionSlots{658, 688, 659, 691, 692, 694};
+constexpr std::array<int, kGuideLicensePage - kGuideStartPage + 1> kTabCaptionSlots{658, 688, 659, 691, 692, 694};
 
 // The address is a local file (the documentation shipped with the program) or a URL.
 QUrl AddressUrl(const std::string& address) {
-  const QString text = PathToQString(address);
-  return text.startsWith('/') ? QUrl::fromLocalFile(text) : QUrl(text);
+  return address.starts_with('/') ? FileUrl(address) : QUrl(PathToQString(address));
 }
 
 }  // namespace
@@ -51,9 +49,9 @@ void TGuideComponent::ApplyLanguage(int32_t language_id) {
   if (window == nullptr) return;
   window->setWindowTitle(ToQString(UIText(kCaptionSlot)));
   const std::string address = WebAddress;
-  for (int32_t page_id = kFirstGuidePage; page_id <= kLastGuidePage; ++page_id) {
+  for (int32_t page_id = kGuideStartPage; page_id <= kGuideLicensePage; ++page_id) {
     const int index = window->Tabs()->indexOf(window->Page(page_id));
-    if (index >= 0) window->Tabs()->setTabText(index, ToQString(UIText(kTabCaptionSlots[page_id - kFirstGuidePage])));
+    if (index >= 0) window->Tabs()->setTabText(index, ToQString(UIText(kTabCaptionSlots[page_id - kGuideStartPage])));
     if (TMarkupLabel* text = window->PageText(page_id)) {
       text->SetCaption(BuildPageText(page_id));
       text->SetUrlOpener([address](const std::string&) { DesktopServices().OpenUrl(AddressUrl(address)); });

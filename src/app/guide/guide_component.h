@@ -11,12 +11,11 @@
 #include <functional>
 #include <string>
 
+#include "app/guide/guide_page_text.h"
 #include "text/text_types.h"
 
 class TGuideWindow;
 
-inline constexpr int32_t kFirstGuidePage = 5000;
-inline constexpr int32_t kLastGuidePage = 5005;
 
 class TGuideComponent : public QObject {
   Q_OBJECT

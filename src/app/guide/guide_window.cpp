@@ -62,7 +62,7 @@ TGuideWindow::TGuideWindow(int32_t active_page, QWidget* parent) : QWidget(paren
   tabs->setObjectName(kGuideTabsName);
   tabs_layout->addWidget(tabs);
   layout->addLayout(tabs_layout, 1);
-  for (int32_t page_id = kFirstGuidePage; page_id <= kLastGuidePage; ++page_id) {
+  for (int32_t page_id = kGuideStartPage; page_id <= kGuideLicensePage; ++page_id) {
     AddPage(page_id);
     if (page_id == active_page) ShowPage(page_id);
   }

@@ -27,9 +27,10 @@ struct TReadBack {
   int32_t Value = 0;
 };
 
+// The control the window built for the item, when it is of that class.
 template <typename TControl>
-TControl* ControlOf(const QWidget* window, const TOptionItem& item) {
-  return FindNamed<TControl>(window, ItemControlName(item.Kind, item.Index));
+TControl* ControlOf(const TOptionItem& item) {
+  return qobject_cast<TControl*>(item.Control.data());
 }
 
 // A text that an integer may be read from; anything else gives the default value.
@@ -98,48 +99,47 @@ TOptionItem* TOptionsController::ItemOf(const QObject* sender) {
 // The three-choice and three-value boxes are set from Value, which a reset and a load
 // always give, while their Text may be a default that names no choice.
 void TOptionsController::ShowItemValue(const TOptionItem& item) const {
-  const QWidget* window = Window.data();
   switch (item.Kind) {
     case okCheckBox:
-    case okRadioButton: SetCheckedSilently(ControlOf<QAbstractButton>(window, item), item.Value == 1); break;
+    case okRadioButton: SetCheckedSilently(ControlOf<QAbstractButton>(item), item.Value == 1); break;
     case okEdit:
     case okEditCaptionRight:
     case okEditCaptionAbove:
-      if (auto* edit = ControlOf<QLineEdit>(window, item)) edit->setText(ToQString(item.Text));
+      if (auto* edit = ControlOf<QLineEdit>(item)) edit->setText(ToQString(item.Text));
       break;
     case okCombo:
     case okComboCaptionRight:
     case okComboCaptionAbove:
-      if (auto* box = ControlOf<QComboBox>(window, item)) box->setEditText(ToQString(item.Text));
+      if (auto* box = ControlOf<QComboBox>(item)) box->setEditText(ToQString(item.Text));
       break;
     case okChoiceGroup:
       for (int32_t choice : item.Choices)
         if (choice == item.Value && IsItem(choice))
-          SetCheckedSilently(ControlOf<QRadioButton>(window, Items[choice]), true);
+          SetCheckedSilently(ControlOf<QRadioButton>(Items[choice]), true);
       break;
     case okColorRight:
     case okColorAbove:
-      if (auto* edit = ControlOf<TColorEdit>(window, item)) edit->SetText(item.Text);
+      if (auto* edit = ControlOf<TColorEdit>(item)) edit->SetText(item.Text);
       break;
     case okFieldRight:
     case okFieldAbove:
-      if (auto* field = ControlOf<TTextField>(window, item)) field->SetText(item.Text);
+      if (auto* field = ControlOf<TTextField>(item)) field->SetText(item.Text);
       break;
     case okCodePageRight:
     case okCodePageAbove:
-      if (auto* box = ControlOf<TCodePageComboBox>(window, item)) box->SelectCodePageName(item.Text);
+      if (auto* box = ControlOf<TCodePageComboBox>(item)) box->SelectCodePageName(item.Text);
       break;
     case okThreeChoiceRight:
     case okThreeChoiceAbove:
-      if (auto* box = ControlOf<TThreeChoiceComboBox>(window, item)) box->SetValue(item.Value);
+      if (auto* box = ControlOf<TThreeChoiceComboBox>(item)) box->SetValue(item.Value);
       break;
     case okThreeValueRight:
     case okThreeValueAbove:
-      if (auto* box = ControlOf<TThreeValueComboBox>(window, item)) box->SetValue(item.Value);
+      if (auto* box = ControlOf<TThreeValueComboBox>(item)) box->SetValue(item.Value);
       break;
     case okCharFlag:
       if (IsItem(item.Linked))
-        SetCheckedSilently(ControlOf<QCheckBox>(window, item), AllCharsIn(Items[item.Linked].Text, item.Text));
+        SetCheckedSilently(ControlOf<QCheckBox>(item), AllCharsIn(Items[item.Linked].Text, item.Text));
       break;
     default: break;
   }
@@ -176,7 +176,7 @@ void TOptionsController::UpdateOptionControl(int32_t index, bool notify) {
   ShowItemValue(item);
   ShowCharFlagsOf(index);
   if (!notify || item.Kind == okChoiceGroup || item.Kind == okCharFlag) return;
-  if (QWidget* control = FindNamed<QWidget>(Window.data(), ItemControlName(item.Kind, index))) OptionControlChanged(control);
+  if (QWidget* control = item.Control.data()) OptionControlChanged(control);
 }
 
 // An empty text is never stored, so it is not reported either.

@@ -15,6 +15,7 @@
 #include <optional>
 #include <span>
 
+#include "app/guide/guide_page_text.h"
 #include "app/shell/site_texts.h"
 #include "app/shell/web_address.h"
 #include "app/startup/app_shell.h"
@@ -72,12 +73,12 @@ struct TMenuEntry {
 // Roles the project has no place for (donations, newsletter, forum, blog, news, an
 // update check) have no entry.
 constexpr std::array<TMenuEntry, 10> kHelpEntries{{
-    {kGuideItemName, TEntryKind::Guide, 5000},
-    {kQuestionsItemName, TEntryKind::Guide, 5001},
-    {kRelatedToolsItemName, TEntryKind::Guide, 5002},
-    {kReportProblemItemName, TEntryKind::Guide, 5003},
-    {kCommandLineItemName, TEntryKind::Guide, 5004},
-    {kAboutItemName, TEntryKind::Guide, 5005},
+    {kGuideItemName, TEntryKind::Guide, kGuideStartPage},
+    {kQuestionsItemName, TEntryKind::Guide, kGuideQuestionsPage},
+    {kRelatedToolsItemName, TEntryKind::Guide, kGuideToolsPage},
+    {kReportProblemItemName, TEntryKind::Guide, kGuideReportPage},
+    {kCommandLineItemName, TEntryKind::Guide, kGuideCommandLinePage},
+    {kAboutItemName, TEntryKind::Guide, kGuideLicensePage},
     {{}, TEntryKind::Separator},
     {kDownloadsItemName, TEntryKind::Web},
     {kSupportItemName, TEntryKind::Web},
@@ -85,7 +86,7 @@ constexpr std::array<TMenuEntry, 10> kHelpEntries{{
 }};
 
 constexpr std::array<TMenuEntry, 4> kWebEntries{{
-    {kRelatedToolsItemName, TEntryKind::Guide, 5002},
+    {kRelatedToolsItemName, TEntryKind::Guide, kGuideToolsPage},
     {{}, TEntryKind::Separator},
     {kHomePageItemName, TEntryKind::Web},
     {kVersionHistoryItemName, TEntryKind::Web},

@@ -49,6 +49,11 @@ constexpr int32_t kFirstTopicSlot = 786;
 
 bool HasAnyBatchSwitch() { return HasCmdLineSwitch(kBatchSwitch) || HasCmdLineSwitch(kBatchSwitchShort); }
 
+// German has a picture of its own where one is given.
+const QPixmap& PictureFor(TUILanguageId language_id, const QPixmap& common, const QPixmap& german) {
+  return language_id == kGermanLanguageId && !german.isNull() ? german : common;
+}
+
 }  // namespace
 
 TAppShell::TAppShell(QWidget* owner_form)
@@ -271,8 +276,7 @@ void TAppShell::ShowSplashOrStayHidden() {
     ShowMainForm = false;
     return;
   }
-  const QPixmap& picture =
-      LanguageId == kGermanLanguageId && !SplashPicture1.isNull() ? SplashPicture1 : SplashPicture;
+  const QPixmap& picture = PictureFor(LanguageId, SplashPicture, SplashPicture1);
   if (ShowSplash && !picture.isNull()) ShowToast(picture, SplashTime);
 }
 
@@ -308,10 +312,8 @@ void TAppShell::SetUpGuide() {
 }
 
 void TAppShell::GetGuidePicture(int32_t language_id, QPixmap& picture) const {
-  if (language_id == kGermanLanguageId && !GuidePicture1.isNull())
-    picture = GuidePicture1;
-  else if (!GuidePicture.isNull())
-    picture = GuidePicture;
+  const QPixmap& chosen = PictureFor(language_id, GuidePicture, GuidePicture1);
+  if (!chosen.isNull()) picture = chosen;
 }
 
 std::string TAppShell::BuildWebUrl(std::string_view page_piece) const {
