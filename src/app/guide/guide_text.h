@@ -11,13 +11,7 @@
 // Stands in a fixed text for the value the program fills in.
 inline constexpr std::string_view kGuideValueMark = "%1";
 
-struct TGuideText {
-  std::string_view Other;
-  std::string_view German;
-  std::string_view French;
-  std::string_view Dutch;
-
-  std::string_view In(int32_t language_id) const { return SelectLanguageText(language_id, Other, German, French, Dutch); }
+struct TGuideText : TLanguageVariants {
   // The variant with the value in place of its mark.
   std::string With(int32_t language_id, std::string_view value) const {
     return ReplaceAll(In(language_id), kGuideValueMark, value);

@@ -17,3 +17,13 @@ inline std::string_view SelectLanguageText(int32_t language_id, std::string_view
     default: return other;
   }
 }
+
+// The four variants of one text.
+struct TLanguageVariants {
+  std::string_view Other;
+  std::string_view German;
+  std::string_view French;
+  std::string_view Dutch;
+
+  std::string_view In(int32_t language_id) const { return SelectLanguageText(language_id, Other, German, French, Dutch); }
+};

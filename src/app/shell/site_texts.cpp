@@ -4,13 +4,6 @@
 
 namespace {
 
-struct TVariants {
-  std::string_view Other;
-  std::string_view German;
-  std::string_view French;
-  std::string_view Dutch;
-};
-
 constexpr int32_t kBaseChannel = 1;
 constexpr int32_t kFirstSuffixChannel = 2;
 constexpr int32_t kSecondSuffixChannel = 3;
@@ -19,7 +12,7 @@ constexpr std::string_view kCommonSuffix = " donate";
 
 // Channels 0 to 10; the base channel's texts come from the shell, and channels 2 to 4
 // are suffixes to it.
-constexpr std::array<TVariants, 11> kChannels{{
+constexpr std::array<TLanguageVariants, 11> kChannels{{
     {"textconv", "textconv", "textconv", "textconv"},
     {},
     {" community", " Gemeinschaft", " communauté", " gemeenschap"},
@@ -32,10 +25,6 @@ constexpr std::array<TVariants, 11> kChannels{{
     {"Manual", "Handbuch", "Manual", "Manual"},
     {"Changes", "Änderungen", "Changes", "Changes"},
 }};
-
-std::string Pick(int32_t language_id, const TVariants& variants) {
-  return SiteTextForLanguage(language_id, variants.Other, variants.German, variants.French, variants.Dutch);
-}
 
 }  // namespace
 
@@ -54,6 +43,6 @@ std::string SiteText(int32_t channel, int32_t language_id, const TSiteTexts& sit
   const std::string base = SiteTextForLanguage(language_id, site_texts[1], site_texts[0], site_texts[2], site_texts[3]);
   if (channel == kBaseChannel) return base;
   if (channel == kCommonSuffixChannel) return base + std::string(kCommonSuffix);
-  const std::string text = Pick(language_id, kChannels[static_cast<size_t>(channel)]);
+  const std::string text(kChannels[static_cast<size_t>(channel)].In(language_id));
   return channel == kFirstSuffixChannel || channel == kSecondSuffixChannel ? base + text : text;
 }
