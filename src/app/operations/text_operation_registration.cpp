@@ -7,18 +7,12 @@
 
 namespace {
 
-// Invalid indexes are ignored, as the registry ignores them.
-TOptionItem* ItemAt(TOptionsController& controller, int32_t index) {
-  return index >= 0 && static_cast<size_t>(index) < controller.Items.size() ? &controller.Items[index] : nullptr;
-}
-
 int32_t RegisterValueOption(TOptionsController& controller, int32_t group, const TTextOperationOption& option) {
   const int32_t index = controller.AddOption(group, option.CaptionSlot, true, option.Key, option.DefaultValue,
                                              option.DefaultText, option.SameRow, option.Indent, option.Width);
-  if (TOptionItem* item = ItemAt(controller, index)) {
-    item->Kind = option.Kind;
-    item->PromptSlot = option.PromptSlot;
-  }
+  TOptionItem& item = controller.Items[index];
+  item.Kind = option.Kind;
+  item.PromptSlot = option.PromptSlot;
   return index;
 }
 
@@ -26,9 +20,10 @@ int32_t RegisterValueOption(TOptionsController& controller, int32_t group, const
 void RegisterChoice(TOptionsController& controller, int32_t choice_group, const TTextOperationOption& option) {
   const int32_t index =
       controller.AddChoice(choice_group, option.CaptionSlot, option.DefaultText, option.SameRow, option.Indent);
-  TOptionItem* group = ItemAt(controller, choice_group);
-  if (group == nullptr || index < 0 || group->DefaultText != option.DefaultText) return;
-  group->DefaultValue = group->Value = index;
+  // An index below 0: no such group, and no choice added.
+  if (index < 0) return;
+  TOptionItem& group = controller.Items[choice_group];
+  if (group.DefaultText == option.DefaultText) group.DefaultValue = group.Value = index;
 }
 
 const TOptionGroup* GroupOf(const TOptionsController& controller, const TOptionItem& item) {
@@ -57,7 +52,7 @@ void RegisterTextOperationOptions(TOptionsController& controller) {
 
 void ApplyTextOperationItem(const TOptionsController& controller, int32_t index, const std::string& text,
                             int32_t value, TTextJob& job) {
-  if (index < 0 || static_cast<size_t>(index) >= controller.Items.size()) return;
+  if (!controller.IsItem(index)) return;
   const TOptionItem& item = controller.Items[index];
   if (const TOptionGroup* group = GroupOf(controller, item))
     ApplyTextOperationOption(group->SectionName, item.Key, text, value, job);

@@ -153,6 +153,7 @@ class TOptionsController : public QObject {
   int32_t RegisterOutputPanel(TLocalizedOutputPanel* panel, std::string_view section);
 
   int32_t GroupCount() const { return static_cast<int32_t>(Groups.size()); }
+  bool IsItem(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(Items.size()); }
   // False outside the groups.
   bool GroupFlag(int32_t index) const;
   // The group's title; `text` unchanged outside the groups.
@@ -257,7 +258,6 @@ class TOptionsController : public QObject {
   std::string ChooseSettingsFile(bool for_export) const;
   void ReportProblem(const std::string& message) const;
   void SetStorageFlag(bool& flag, bool value);
-  bool IsItem(int32_t index) const { return index >= 0 && index < static_cast<int32_t>(Items.size()); }
   // The item the sender shows, else null.
   TOptionItem* ItemOf(const QObject* sender);
   void ShowItemValue(const TOptionItem& item) const;
