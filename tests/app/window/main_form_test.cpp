@@ -229,7 +229,8 @@ TEST_F(MainFormTest, ClosingDuringAScanStopsItAndClosesAfterTheWalk) {
   };
   Drop({FileUrl(folder / "many")});
   EXPECT_FALSE(list.Scanning());
-  EXPECT_GT(list.GetCount(), 3);
+  // The close may come at the first refresh after the third row or a few rows later.
+  EXPECT_GE(list.GetCount(), 3);
   EXPECT_LT(list.GetCount(), 200);
   EXPECT_EQ(list.model()->rowCount(), list.GetCount());
   EXPECT_TRUE(form.isVisible());  // not under the walk
