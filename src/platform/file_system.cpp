@@ -54,18 +54,33 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Writes a new file piece by piece and has the kernel start putting each piece on disk while
-// the next is copied, so that the sync that follows has less left to wait for.
-bool WriteAllWritingBack(int fd, std::string_view bytes) {
-  constexpr size_t kPiece = size_t{1} << 20;
-  for (off_t offset = 0; bytes.size() > kPiece; offset += kPiece) {
-    if (!WriteAll(fd, bytes.substr(0, kPiece))) return false;
-    // Advice only: where it fails, the sync does all the work.
-    ::sync_file_range(fd, offset, kPiece, SYNC_FILE_RANGE_WRITE);
-    bytes.remove_prefix(kPiece);
+// Writes a new file piece by piece and has the kernel start putting each mebibyte on disk
+// while the next is copied, so that the sync that follows has less left to wait for.
+class TWritingBack {
+ public:
+  explicit TWritingBack(int fd) : fd_(fd) {}
+  bool Put(std::string_view bytes) {
+    while (!bytes.empty()) {
+      const size_t room = kStretch - unadvised_;
+      const std::string_view part = bytes.substr(0, room);
+      if (!WriteAll(fd_, part)) return false;
+      bytes.remove_prefix(part.size());
+      unadvised_ += part.size();
+      if (unadvised_ < kStretch) continue;
+      // Advice only: where it fails, the sync does all the work.
+      ::sync_file_range(fd_, advised_, kStretch, SYNC_FILE_RANGE_WRITE);
+      advised_ += kStretch;
+      unadvised_ = 0;
+    }
+    return true;
   }
-  return WriteAll(fd, bytes);
-}
+
+ private:
+  static constexpr size_t kStretch = size_t{1} << 20;
+  int fd_;
+  off_t advised_ = 0;
+  size_t unadvised_ = 0;
+};
 
 // stat() of an existing path; false with errno ENOENT when there is none.
 bool StatPath(const std::string& path, struct stat& info) { return ::stat(path.c_str(), &info) == 0; }
@@ -254,7 +269,16 @@ bool ReplaceFileContents(const std::string& path, std::string_view bytes) {
   return staged && staged->Commit();
 }
 
+bool ReplaceFileContents(const std::string& path, const TByteSource& source) {
+  std::optional<TStagedFile> staged = TStagedFile::Write(path, source);
+  return staged && staged->Commit();
+}
+
 std::optional<TStagedFile> TStagedFile::Write(const std::string& path, std::string_view bytes, bool sync) {
+  return Write(path, TByteSource([bytes](const TBytePut& put) { return put(bytes); }), sync);
+}
+
+std::optional<TStagedFile> TStagedFile::Write(const std::string& path, const TByteSource& source, bool sync) {
   const std::optional<std::string> final_path = FinalPathOf(path);
   if (!final_path) return std::nullopt;
   struct stat old_info;
@@ -263,7 +287,9 @@ std::optional<TStagedFile> TStagedFile::Write(const std::string& path, std::stri
   TTemporaryFile temp(*final_path);
   if (!temp.created()) return std::nullopt;
   if (exists && ::fchmod(temp.fd(), old_info.st_mode & 07777) != 0) return std::nullopt;
-  if (!WriteAllWritingBack(temp.fd(), bytes) || (sync && ::fsync(temp.fd()) != 0) || !temp.Close()) return std::nullopt;
+  TWritingBack writer(temp.fd());
+  if (!source([&writer](std::string_view bytes) { return writer.Put(bytes); })) return std::nullopt;
+  if ((sync && ::fsync(temp.fd()) != 0) || !temp.Close()) return std::nullopt;
   temp.Keep();
   return TStagedFile(temp.path(), *final_path);
 }

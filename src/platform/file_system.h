@@ -56,12 +56,18 @@ std::string ReadWholeFile(const std::string& path);
 // The same into `bytes`, whose buffer is reused when it is large enough.
 void ReadWholeFileInto(const std::string& path, std::string& bytes);
 
+// Bytes given piece by piece: a source calls `put` for each piece in order and gives false
+// when it could not make them all or `put` refused one.
+using TBytePut = std::function<bool(std::string_view bytes)>;
+using TByteSource = std::function<bool(const TBytePut& put)>;
+
 // Writes the bytes into a temporary file in the target's folder and renames it over the
 // target, keeping an existing target's permissions. A target that is a link (or a chain
 // of links) replaces the file it finally leads to, beside that file, and stays a link.
 // False, with the old file untouched and no temporary file left, when anything fails,
 // the target is not a regular file or is a link that leads nowhere.
 bool ReplaceFileContents(const std::string& path, std::string_view bytes);
+bool ReplaceFileContents(const std::string& path, const TByteSource& source);
 
 // ReplaceFileContents in two steps, so that many results can be written side by side and
 // put in place later in an order of the caller's choosing: Write leaves the bytes complete
@@ -72,6 +78,7 @@ class TStagedFile {
   // Nothing when ReplaceFileContents would fail before its rename. With `sync` false the
   // bytes may not be on disk yet: the caller syncs their file system before Commit.
   static std::optional<TStagedFile> Write(const std::string& path, std::string_view bytes, bool sync = true);
+  static std::optional<TStagedFile> Write(const std::string& path, const TByteSource& source, bool sync = true);
   TStagedFile(TStagedFile&& other) noexcept;
   TStagedFile& operator=(TStagedFile&& other) noexcept;
   ~TStagedFile();

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -170,6 +171,30 @@ TEST_F(FileSystem, AStagedFileReplacesNothingUntilCommittedAndLeavesNothingWhenD
   EXPECT_EQ(ReadBytes(kept), "old kept");
   EXPECT_EQ(ReadBytes(replaced), "new replaced");
   EXPECT_EQ(folder_.EntryCount(), 2u);
+}
+
+// Pieces larger and smaller than the stretch the writer hands to the disk at a time.
+TEST_F(FileSystem, ASourceWritesItsPiecesInOrderAndOneThatFailsReplacesNothing) {
+  const std::string path = folder_ / "pieces.txt";
+  WriteBytes(path, "old");
+  const std::vector<std::string> pieces = {std::string(3u << 19, 'a'), "b", "", std::string(1u << 20, 'c')};
+  std::string whole;
+  for (const std::string& piece : pieces) whole += piece;
+  const TByteSource all = [&](const TBytePut& put) {
+    return std::all_of(pieces.begin(), pieces.end(), [&](const std::string& piece) { return put(piece); });
+  };
+  ASSERT_TRUE(ReplaceFileContents(path, all));
+  EXPECT_TRUE(ReadBytes(path) == whole);
+
+  const TByteSource refusing = [](const TBytePut& put) { return put("half") && false; };
+  const TByteSource throwing = [](const TBytePut& put) -> bool {
+    put("half");
+    throw std::runtime_error("cannot read");
+  };
+  EXPECT_FALSE(ReplaceFileContents(path, refusing));
+  EXPECT_THROW(TStagedFile::Write(path, throwing), std::runtime_error);
+  EXPECT_TRUE(ReadBytes(path) == whole);
+  EXPECT_EQ(folder_.EntryCount(), 1u);
 }
 
 TEST_F(FileSystem, AStagedFileWhoseRenameFailsIsRemoved) {

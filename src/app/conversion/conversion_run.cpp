@@ -222,23 +222,28 @@ std::optional<TJobStatus> TConversionRun::RunRuleStatus(TPlannedRow& plan) const
 // One row's conversion, up to the write. Whether the target was the source itself is taken
 // before the write: the safe writer's rename gives the target a new inode.
 TConversionRun::TRowOutcome TConversionRun::Convert(TTextJob& job, const TPlannedRow& plan) const {
+  // The text as it was read tells, before the job converts it.
+  const bool refuse_binary = job.InputCodePage == cpAutoDetect;
+  std::optional<TJobStatus> status;
   try {
-    if (!job.LoadFile(plan.Source)) return {.Status = jsLoadFailed};
+    status = job.ConvertInPieces(plan.Source, plan.Target, refuse_binary);
+    if (!status && !job.LoadFile(plan.Source)) return {.Status = jsLoadFailed};
   } catch (const EFileOpenError&) {
     return {.Status = jsLoadFailed};
   }
-  // The text as it was read tells, before the job converts it.
-  if (job.InputCodePage == cpAutoDetect && IsBinaryText(job.TextAsLoaded())) return {.Status = jsBinarySkipped};
+  if (status == jsLoadFailed || status == jsBinarySkipped) return {.Status = *status};
+  if (!status && refuse_binary && IsBinaryText(job.TextAsLoaded())) return {.Status = jsBinarySkipped};
+  if (!status) status = job.ProcessAndSave(plan.Target);
   const TFileKey source_key = KeyOf(plan.SourceEntry);
   const bool same_file = plan.TargetEntry && KeyOf(*plan.TargetEntry) == source_key;
-  return {.Status = job.ProcessAndSave(plan.Target), .Converted = true, .SameFile = same_file, .Source = source_key};
+  return {.Status = *status, .Converted = true, .SameFile = same_file, .Source = source_key};
 }
 
 // The row converted, its result left complete beside the target; on disk already with `sync`.
 void TConversionRun::Stage(TTextJob& job, TPlannedRow& plan, bool sync) const {
   plan.Started = true;
   plan.Durable = sync;
-  const THookInUse writer(job.WriteResult, TResultWriter([&plan, sync](const std::string& name, std::string_view bytes) {
+  const THookInUse writer(job.WriteResult, TResultWriter([&plan, sync](const std::string& name, const TByteSource& bytes) {
                             plan.Staged = TStagedFile::Write(name, bytes, sync);
                             return plan.Staged.has_value();
                           }));

@@ -308,7 +308,7 @@ inline bool EndsWithHighSurrogate(std::string_view bytes, bool big_endian) {
 }
 
 // How much of a piece that is not the file's last decodes on its own: whole units, and a
-// surrogate pair never cut in two.
+// surrogate pair or UTF-8 sequence never cut in two.
 size_t WholePartOfPiece(const TPieceDecoder& decoder, std::string_view bytes) {
   using TForm = TPieceDecoder::TForm;
   switch (decoder.form) {
@@ -320,6 +320,7 @@ size_t WholePartOfPiece(const TPieceDecoder& decoder, std::string_view bytes) {
     }
     case TForm::Utf32LE:
     case TForm::Utf32BE: return bytes.size() & ~size_t{3};
+    case TForm::Bytes: return bytes.size() - Utf8CutSequenceLength(bytes);
     default: return bytes.size();
   }
 }
@@ -354,8 +355,9 @@ constexpr size_t kPieceSize = 256u << 10;
 
 // Calls visit(bytes) for the file's pieces from its first byte, the BOM left out; a piece's
 // tail that does not decode on its own goes to the front of the next.
+// Stops, giving false, when visit gives false.
 template <class Visit>
-void ForEachPiece(TInputFile& file, const TPieceDecoder& decoder, std::string& piece, Visit visit) {
+bool ForEachPiece(TInputFile& file, const TPieceDecoder& decoder, std::string& piece, Visit visit) {
   file.Rewind();
   piece.clear();
   for (bool first = true;; first = false) {
@@ -365,8 +367,8 @@ void ForEachPiece(TInputFile& file, const TPieceDecoder& decoder, std::string& p
     std::string_view bytes = piece;
     if (first) bytes = WithoutPrefix(bytes, decoder.bom);
     const size_t whole = at_end ? bytes.size() : WholePartOfPiece(decoder, bytes);
-    visit(bytes.substr(0, whole));
-    if (at_end) return;
+    if (!visit(bytes.substr(0, whole))) return false;
+    if (at_end) return true;
     piece.erase(0, piece.size() - (bytes.size() - whole));
   }
 }
@@ -375,10 +377,16 @@ void ForEachPiece(TInputFile& file, const TPieceDecoder& decoder, std::string& p
 // buffer of its final size and the file's bytes are never held whole.
 void ReadTextInPieces(TInputFile& file, const TPieceDecoder& decoder, std::string& piece, std::string& text) {
   size_t size = 0;
-  ForEachPiece(file, decoder, piece, [&](std::string_view bytes) { size += Utf8SizeOfPiece(decoder, bytes); });
+  ForEachPiece(file, decoder, piece, [&](std::string_view bytes) {
+    size += Utf8SizeOfPiece(decoder, bytes);
+    return true;
+  });
   text.clear();
   ReserveFresh(text, size + kVectorSlack);
-  ForEachPiece(file, decoder, piece, [&](std::string_view bytes) { AppendPieceAsUtf8(decoder, bytes, text); });
+  ForEachPiece(file, decoder, piece, [&](std::string_view bytes) {
+    AppendPieceAsUtf8(decoder, bytes, text);
+    return true;
+  });
 }
 
 // Calls emit(code_point) for every character of well-formed UTF-8 that starts before `end`
@@ -626,6 +634,37 @@ TCodePageId ReadDetectedText(const std::string& file_name, TCodePageId code_page
   return detected;
 }
 
+struct TTextFilePieces::TState {
+  explicit TState(const std::string& file_name) : file(file_name) {}
+  TInputFile file;
+  TCodePageId detected = cpAscii;
+  std::optional<TPieceDecoder> decoder;
+  std::string bytes;
+  std::string text;
+};
+
+TTextFilePieces::TTextFilePieces(const std::string& file_name, TCodePageId code_page)
+    : state_(std::make_unique<TState>(file_name)) {
+  if (state_->file.Size() <= kPieceSize) return;
+  state_->detected = DetectOpenFileEncoding(state_->file, true);
+  state_->decoder = PieceDecoderOf(ReadCodePageOf(code_page, state_->detected));
+}
+
+TTextFilePieces::~TTextFilePieces() = default;
+
+bool TTextFilePieces::InPieces() const { return state_->decoder.has_value(); }
+
+TCodePageId TTextFilePieces::Detected() const { return state_->detected; }
+
+bool TTextFilePieces::ForEach(const std::function<bool(std::string_view text)>& visit) {
+  TState& state = *state_;
+  return ForEachPiece(state.file, *state.decoder, state.bytes, [&](std::string_view bytes) {
+    state.text.clear();
+    AppendPieceAsUtf8(*state.decoder, bytes, state.text);
+    return visit(state.text);
+  });
+}
+
 std::string LoadTextFile(const std::string& file_name) {
   if (!RegularFileExistsUTF8(file_name)) return {};
   // One read serves both the detection and the conversion.
@@ -697,6 +736,10 @@ bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePag
                    bool append, std::string& encoded) {
   const std::string_view bytes = EncodedForFile(text, code_page, with_bom, encoded);
   if (append && FileExistsUTF8(file_name)) return AppendToFile(file_name, bytes);
+  return CreateFolderOf(file_name) && ReplaceFileContents(file_name, bytes);
+}
+
+bool ReplaceTextFile(const std::string& file_name, const TByteSource& bytes) {
   return CreateFolderOf(file_name) && ReplaceFileContents(file_name, bytes);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The text-file layer: encoding detection, reading any supported encoding into UTF-8,
 // and writing UTF-8 text in a chosen encoding with or without a byte-order mark.
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "text/text_types.h"
 
 // Only regular files are read: a name under which none stands (a folder, FIFO, device or
@@ -26,6 +29,30 @@ std::string LoadTextFile(const std::string& file_name);
 TCodePageId ReadDetectedText(const std::string& file_name, TCodePageId code_page, std::string& buffer,
                              std::string& text);
 
+// A large file's text in UTF-8, read piece by piece, for work that never needs it whole.
+class TTextFilePieces {
+ public:
+  // Opens the file; for a file larger than one piece, detects its encoding and takes the
+  // code page to read it as, as ReadDetectedText does. Throws EFileOpenError.
+  TTextFilePieces(const std::string& file_name, TCodePageId code_page);
+  ~TTextFilePieces();
+  TTextFilePieces(const TTextFilePieces&) = delete;
+  TTextFilePieces& operator=(const TTextFilePieces&) = delete;
+
+  // Whether the text comes in pieces: the file is larger than one piece and its code page
+  // decodes piece by piece. Only then does the rest below hold.
+  bool InPieces() const;
+  // The detection, with its BOM marker.
+  TCodePageId Detected() const;
+  // Calls visit(text) for the text's pieces in order from the start of the file, its BOM
+  // left out, each of whole characters. Stops as soon as visit gives false, and gives false.
+  bool ForEach(const std::function<bool(std::string_view text)>& visit);
+
+ private:
+  struct TState;
+  std::unique_ptr<TState> state_;
+};
+
 // False when the file cannot be created, replaced or appended to; an existing file is
 // replaced only once the new one is complete.
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
@@ -33,6 +60,8 @@ bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePag
 // The same with the encoded bytes made in `encoded`, whose buffer is reused when it is large enough.
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append, std::string& encoded);
+// Replaces the file with the bytes the source gives, as WriteTextFile does without append.
+bool ReplaceTextFile(const std::string& file_name, const TByteSource& bytes);
 
 // The bytes WriteTextFile writes: the text itself when it needs no encoding, else `encoded`
 // filled with them.

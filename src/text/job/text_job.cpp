@@ -106,17 +106,13 @@ const std::string& TTextJob::TextAsLoaded() const { return KeepsLoadedText() ? L
 
 bool TTextJob::LoadFile(const std::string& file_name) {
   if (!RegularFileExistsUTF8(file_name)) return false;
-  FileName = file_name;
   // Without a copy to compare with, the text is decoded straight into its holder.
   const bool keeps_loaded_text = KeepsLoadedText();
   std::string& loaded = keeps_loaded_text ? LoadedText : Text;
-  SplitBomMarker(ReadDetectedText(file_name, InputCodePage, InputBytes, loaded), DetectedCodePage, DetectedBom);
-  ReadCodePage = InputCodePage == cpAutoDetect ? DetectedCodePage : InputCodePage;
+  TakeLoadedFile(file_name, ReadDetectedText(file_name, InputCodePage, InputBytes, loaded));
   GiveBackLeftoverRoom(InputBytes);
   GiveBackLeftoverRoom(loaded);
   DetectedLineBreak = DetectLineBreakKind(loaded);
-  Representation = trText;
-  HolderUnfilled = false;
   if (!keeps_loaded_text) {
     LoadedText.clear();
     GiveBackLeftoverRoom(LoadedText);
@@ -128,6 +124,14 @@ bool TTextJob::LoadFile(const std::string& file_name) {
     GiveBackLeftoverRoom(Text);
   }
   return true;
+}
+
+void TTextJob::TakeLoadedFile(const std::string& file_name, TCodePageId detected) {
+  FileName = file_name;
+  SplitBomMarker(detected, DetectedCodePage, DetectedBom);
+  ReadCodePage = InputCodePage == cpAutoDetect ? DetectedCodePage : InputCodePage;
+  Representation = trText;
+  HolderUnfilled = false;
 }
 
 TCodePageId TTextJob::ResolvedOutputCodePage() const {
@@ -146,7 +150,7 @@ TJobStatus TTextJob::ProcessAndSave(const std::string& out_name) {
   if (!(AppendMode && !RunOnJoinedText) && !RunOperations()) return jsOperationFailed;
   SetRepresentation(trText);
   const TCodePageId code_page = ResolvedOutputCodePage();
-  const bool with_bom = BomMode == bmWithoutBom ? false : BomMode == bmAsInput ? DetectedBom : true;
+  const bool with_bom = WritesBom();
   const bool encoding_changed = OutputCodePage != cpSameAsInput || BomMode != bmAsInput;
   const bool changed = encoding_changed || Text != LoadedText;
   if (WriteOnlyWhenChanged && !changed) return jsNothingWritten;
@@ -159,9 +163,15 @@ TJobStatus TTextJob::ProcessAndSave(const std::string& out_name) {
 }
 
 bool TTextJob::WriteWhole(const std::string& out_name, TCodePageId code_page, bool with_bom) {
-  if (!WriteResult) return WriteTextFile(Text, out_name, code_page, with_bom, false, OutputBytes);
-  return WriteResult(out_name, EncodedForFile(Text, code_page, with_bom, OutputBytes));
+  const std::string_view bytes = EncodedForFile(Text, code_page, with_bom, OutputBytes);
+  return WriteResultBytes(out_name, [bytes](const TBytePut& put) { return put(bytes); });
 }
+
+bool TTextJob::WriteResultBytes(const std::string& out_name, const TByteSource& bytes) {
+  return WriteResult ? WriteResult(out_name, bytes) : ReplaceTextFile(out_name, bytes);
+}
+
+bool TTextJob::WritesBom() const { return BomMode == bmWithoutBom ? false : BomMode == bmAsInput ? DetectedBom : true; }
 
 std::string TTextJob::OutputLineBreak() const {
   return LineBreakText(OutputLineBreakKind == lbKeep ? DetectedLineBreak : OutputLineBreakKind);

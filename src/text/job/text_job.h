@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/file_system.h"
 #include "text/table/csv_table.h"
 #include "text/job/edit_step_list.h"
 #include "text/strings/fixed_tokens.h"
@@ -26,8 +28,9 @@ std::string JoinTexts(const TStringArray& texts, std::string_view separator);
 
 // Asked before a split piece replaces an existing file; true allows it.
 using TOverwriteQuery = std::function<bool(const std::string& file_name)>;
-// Takes a whole result's bytes for the file named; false when they cannot be written.
-using TResultWriter = std::function<bool(const std::string& file_name, std::string_view bytes)>;
+// Takes a whole result's bytes for the file named, as the source gives them; false when they
+// cannot be written.
+using TResultWriter = std::function<bool(const std::string& file_name, const TByteSource& bytes)>;
 
 class TTextJob {
  public:
@@ -51,6 +54,12 @@ class TTextJob {
   // changed), jsNothingWritten (nothing had to be written), jsOverwriteRefused (a split
   // piece was refused), jsWriteFailed.
   TJobStatus ProcessAndSave(const std::string& out_name);
+  // LoadFile and ProcessAndSave in one pass over a large file, its text never held whole, for
+  // a job that only changes the encoding and the line breaks. Nothing when the job or the
+  // file needs the whole text. With `refuse_binary`, text that only a binary file holds
+  // gives jsBinarySkipped and nothing written. Throws EFileOpenError as LoadFile does.
+  std::optional<TJobStatus> ConvertInPieces(const std::string& file_name, const std::string& out_name,
+                                            bool refuse_binary);
   std::string OutputLineBreak() const;
   std::string InputLineBreakText() const;
   // Index of the first line containing the needle; -1 when none does or it is empty.
@@ -363,7 +372,12 @@ class TTextJob {
 
   TTextJob(const TTextJob&) = default;
   bool WriteWhole(const std::string& out_name, TCodePageId code_page, bool with_bom);
+  // Through WriteResult, or straight to the file.
+  bool WriteResultBytes(const std::string& out_name, const TByteSource& bytes);
   bool KeepsLoadedText() const;
+  bool WritesInPieces() const;
+  bool WritesBom() const;
+  void TakeLoadedFile(const std::string& file_name, TCodePageId detected);
   void SetOptionList(std::string& stored_text, TIntegerArray& list, const std::string& text, int32_t offset);
   void LeaveRepresentation();
   bool EnterRepresentation(TTextRepresentation next);

@@ -448,6 +448,29 @@ TEST_F(ConversionRunTest, ABinaryFileIsLeftAsItIsWhileTheEncodingIsDetected) {
   EXPECT_NE(ReadBytes(Path("elf.bin")), cases[0].bytes);
 }
 
+// Files too large to be read in one piece are converted piece by piece, under the same rules.
+TEST_F(ConversionRunTest, LargeFilesAreConvertedOrSkippedLikeSmallOnes) {
+  job.OutputCodePage = cpUtf8;
+  naming.DeleteSource = true;
+  std::string text;
+  std::string expected;
+  for (int i = 0; i < (1 << 18); ++i) {
+    text += kCrLfText;
+    expected += kLfText;
+  }
+  std::string binary = text;
+  binary.insert(binary.size() - 10, 1, '\0');
+  AddTextRow("text.txt", text);
+  AddTextRow("data.bin", binary);
+  Run(false);
+  EXPECT_EQ(Status(0), jsWritten);
+  EXPECT_TRUE(ReadBytes(Path("text.out")) == expected);
+  EXPECT_FALSE(FileExistsUTF8(Path("text.txt")));
+  EXPECT_EQ(Status(1), jsBinarySkipped);
+  EXPECT_TRUE(ReadBytes(Path("data.bin")) == binary);
+  EXPECT_EQ(folder.EntryCount(), 2u);  // no result for the binary file, no temporary file
+}
+
 struct SharedRunCase {
   const char* name;
   bool write_to_source;
