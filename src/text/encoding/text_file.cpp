@@ -729,11 +729,6 @@ std::string_view EncodedForFile(std::string_view text, TCodePageId code_page, bo
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append) {
   std::string encoded;
-  return WriteTextFile(text, file_name, code_page, with_bom, append, encoded);
-}
-
-bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
-                   bool append, std::string& encoded) {
   const std::string_view bytes = EncodedForFile(text, code_page, with_bom, encoded);
   if (append && FileExistsUTF8(file_name)) return AppendToFile(file_name, bytes);
   return CreateFolderOf(file_name) && ReplaceFileContents(file_name, bytes);

@@ -57,9 +57,6 @@ class TTextFilePieces {
 // replaced only once the new one is complete.
 bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
                    bool append);
-// The same with the encoded bytes made in `encoded`, whose buffer is reused when it is large enough.
-bool WriteTextFile(std::string_view text, const std::string& file_name, TCodePageId code_page, bool with_bom,
-                   bool append, std::string& encoded);
 // Replaces the file with the bytes the source gives, as WriteTextFile does without append.
 bool ReplaceTextFile(const std::string& file_name, const TByteSource& bytes);
 
