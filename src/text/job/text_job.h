@@ -75,6 +75,8 @@ class TTextJob {
   void ExpandPlaceholders();
   std::string ExpandTextPlaceholders(const std::string& text) const;
   void ConvertLineBreaks();
+  // Whether ConvertLineBreaks changes anything: breaks of the input's kind become the output's.
+  bool ConvertsLineBreaks() const;
   void AppendInput(std::string piece);
   // Writes the text whole, or cut at SplitSeparator into numbered pieces: jsWritten when
   // every piece was written; jsOverwriteRefused when one was refused (the others are

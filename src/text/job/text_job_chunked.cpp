@@ -96,6 +96,7 @@ std::optional<TJobStatus> TTextJob::ConvertInPieces(const std::string& file_name
   const TCodePageId code_page = ResolvedOutputCodePage();
   // The BOM goes before the first piece only; UTF-8 pieces after it are the text itself.
   const TCodePageId piece_code_page = code_page == cpUtf8Bom ? cpUtf8 : code_page;
+  // Whether the kind decides anything.
   const bool converts_breaks = !SkipLineBreakConversion && OutputLineBreakKind != lbKeep;
   bool binary = false;
   bool kind_changed = false;
@@ -126,8 +127,7 @@ std::optional<TJobStatus> TTextJob::ConvertInPieces(const std::string& file_name
       if (!put(EncodedForFile("", code_page, WritesBom(), OutputBytes))) return false;
       const bool all = pieces.ForEach([&](std::string_view piece) {
         if (!take(piece)) return false;
-        if (first && converts_breaks && OutputLineBreakKind != DetectedLineBreak)
-          breaks.emplace(InputLineBreakText(), OutputLineBreak());
+        if (first && ConvertsLineBreaks()) breaks.emplace(InputLineBreakText(), OutputLineBreak());
         first = false;
         if (breaks) {
           breaks->Convert(piece, converted);

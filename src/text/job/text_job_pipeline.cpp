@@ -139,8 +139,12 @@ std::string TTextJob::ExpandTextPlaceholders(const std::string& text) const {
   return StringReplace(result, kJobNumberToken, std::to_string(PlaceholderNumber), rfReplaceAll | rfIgnoreCase);
 }
 
+bool TTextJob::ConvertsLineBreaks() const {
+  return !SkipLineBreakConversion && OutputLineBreakKind != lbKeep && OutputLineBreakKind != DetectedLineBreak;
+}
+
 void TTextJob::ConvertLineBreaks() {
-  if (SkipLineBreakConversion || OutputLineBreakKind == lbKeep || OutputLineBreakKind == DetectedLineBreak) return;
+  if (!ConvertsLineBreaks()) return;
   if (Representation == trLines) {
     Text = JoinTexts(Lines, OutputLineBreak());
     Representation = trText;
